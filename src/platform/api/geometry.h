@@ -1,0 +1,59 @@
+#pragma once
+// Pixel geometry shared by every window: the layout scale, dialog units and
+// the placement of dialogs over their owner. Plain integer arithmetic.
+
+namespace tolvan {
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Average width of the letters "A".."Z" "a".."z" from the pixel width of that
+// 52-letter string, rounded the Windows way.
+inline int AverageCharWidthFromExtent(int extentOf52Letters) {
+  return (extentOf52Letters / 26 + 1) / 2;
+}
+
+// layoutScale: hundredths of the layout unit, 100 for a 7-pixel system font.
+inline int LayoutScaleFromCharWidth(int averageCharWidth) { return averageCharWidth * 100 / 7; }
+
+// n·s: a pixel measure scaled by layoutScale.
+inline int Scaled(int n, int layoutScale) { return n * layoutScale / 100; }
+
+// Dialog units to pixels, with base units of 7 × 13 pixels at scale 100.
+inline int DialogX(int units, int layoutScale) { return units * 7 * layoutScale / 400; }
+inline int DialogY(int units, int layoutScale) { return units * 13 * layoutScale / 800; }
+inline Rect DialogRect(int x, int y, int w, int h, int layoutScale) {
+  return {DialogX(x, layoutScale), DialogY(y, layoutScale), DialogX(w, layoutScale),
+          DialogY(h, layoutScale)};
+}
+
+// Where a dialog of the given size opens over its owner: centred (halves
+// truncated), never left of or above the screen, moved back so that it ends
+// at the screen's right or bottom edge when it would pass it. The size is
+// never changed.
+inline Point CentreOverOwnerPosition(const Rect& owner, int width, int height, int screenWidth,
+                                     int screenHeight) {
+  int x = owner.x + owner.width / 2 - width / 2;
+  int y = owner.y + owner.height / 2 - height / 2;
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+  if (x + width > screenWidth) x = screenWidth - width;
+  if (y + height > screenHeight) y = screenHeight - height;
+  // A dialog larger than the screen keeps its top-left corner on the screen.
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+  return {x, y};
+}
+
+}  // namespace tolvan

@@ -1,0 +1,21 @@
+#pragma once
+// Timers per window and timer number. Starting a running timer restarts it.
+
+namespace tolvan {
+
+using WindowId = int;  // who owns a timer; the main window is MAIN_WINDOW
+inline constexpr WindowId MAIN_WINDOW = 1;
+
+inline constexpr int CLOCK_TIMER = 1;  // the World Time clock, 1,000 ms
+inline constexpr int SPIN_TIMER = 2;   // a held spin button, 100 ms
+
+class TimerService {
+ public:
+  virtual ~TimerService() = default;
+  // False when the platform has no timer to give.
+  virtual bool Start(WindowId window, int timer, int periodMs) = 0;
+  virtual void Stop(WindowId window, int timer) = 0;
+  virtual bool IsRunning(WindowId window, int timer) const = 0;
+};
+
+}  // namespace tolvan
