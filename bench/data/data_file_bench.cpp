@@ -1,0 +1,93 @@
+// Load and save of a full data file: all nine categories at their capacity
+// of 799 conversions and 1,927 units (1,179,380 bytes).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/data_file.h"
+#include "data/data_file_format.h"
+#include "platform/api/fakes.h"
+
+namespace tolvan {
+namespace {
+
+ConversionData FullTables() {
+  ConversionData data;
+  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
+    for (int i = 0; i < MAX_CONVERSIONS; ++i) {
+      data[c].conversions.push_back(MakeConversion("Unit number " + std::to_string(i),
+                                                   "Unit number " + std::to_string(i + 1),
+                                                   1.0L + i / 7.0L, i));
+    }
+    for (int i = 0; i < MAX_UNITS; ++i) {
+      UnitRecord unit;
+      SetName(unit.name, "Unit number " + std::to_string(i));
+      unit.levels = 15;
+      data[c].units.push_back(unit);
+    }
+  }
+  return data;
+}
+
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolvan-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = pattern;
+  }
+  ~Folder() { std::filesystem::remove_all(path_); }
+  std::filesystem::path File() const { return path_ / "TOLVAN.DAT"; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void BM_LoadFullDataFile(benchmark::State& state) {
+  Folder folder;
+  FakeMessageBoxes messages;
+  DataFile file(folder.File(), messages, 44);
+  if (!file.SaveConversionData(FullTables())) state.SkipWithError("save failed");
+  ConversionData data;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(file.LoadConversionData(data));
+  }
+  if (!messages.shown.empty()) state.SkipWithError("unexpected message");
+  state.SetBytesProcessed(state.iterations() * MAX_DATA_FILE_SIZE);
+}
+BENCHMARK(BM_LoadFullDataFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFullDataFile(benchmark::State& state) {
+  Folder folder;
+  FakeMessageBoxes messages;
+  DataFile file(folder.File(), messages, 44);
+  const ConversionData data = FullTables();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(file.SaveConversionData(data));
+  }
+  if (!messages.shown.empty()) state.SkipWithError("unexpected message");
+  state.SetBytesProcessed(state.iterations() * MAX_DATA_FILE_SIZE);
+}
+BENCHMARK(BM_SaveFullDataFile)->Unit(benchmark::kMillisecond);
+
+// The same work without the disk: decoding and encoding the image.
+void BM_ParseFullImage(benchmark::State& state) {
+  std::vector<std::uint8_t> image;
+  SerializeDataFile(FullTables(), image);
+  ConversionData data;
+  for (auto _ : state) benchmark::DoNotOptimize(ParseDataFile(image, data));
+}
+BENCHMARK(BM_ParseFullImage)->Unit(benchmark::kMillisecond);
+
+void BM_SerializeFullImage(benchmark::State& state) {
+  const ConversionData data = FullTables();
+  std::vector<std::uint8_t> image;
+  for (auto _ : state) benchmark::DoNotOptimize(SerializeDataFile(data, image));
+}
+BENCHMARK(BM_SerializeFullImage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tolvan

@@ -1,0 +1,137 @@
+// Feeds any bytes to the data file loader as the content of TOLVAN.DAT and
+// checks what must hold for every input:
+// - a loaded file saves back to the same bytes (apart from what follows the
+//   signature's zero byte and what lies beyond the last record);
+// - a rejected file is kept aside unchanged before the save replaces it;
+// - what a save writes always loads again.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "data/data_file.h"
+#include "data/data_file_format.h"
+#include "data/data_file_ops.h"
+#include "platform/api/fakes.h"
+
+namespace tolvan {
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// Files held in memory, by path.
+class MemoryFileOps : public DataFileOps {
+ public:
+  std::map<std::filesystem::path, std::vector<std::uint8_t>> files;
+
+  ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
+                      std::vector<std::uint8_t>& bytes) override {
+    auto it = files.find(file);
+    if (it == files.end()) return ReadStatus::Missing;
+    bytes.assign(it->second.begin(), it->second.begin() + std::min(limit, it->second.size()));
+    return ReadStatus::Read;
+  }
+  std::unique_ptr<Writer> Create(const std::filesystem::path& file) override {
+    files[file].clear();
+    return std::make_unique<MemoryWriter>(files[file]);
+  }
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    auto it = files.find(from);
+    if (it == files.end()) return false;
+    auto bytes = std::move(it->second);
+    files.erase(it);
+    files[to] = std::move(bytes);
+    return true;
+  }
+  bool Remove(const std::filesystem::path& file) override { return files.erase(file) != 0; }
+  bool Exists(const std::filesystem::path& file) override { return files.count(file) != 0; }
+
+ private:
+  class MemoryWriter : public Writer {
+   public:
+    explicit MemoryWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+    bool Write(const void* data, std::size_t size) override {
+      auto* p = static_cast<const std::uint8_t*>(data);
+      out_.insert(out_.end(), p, p + size);
+      return true;
+    }
+    bool Finish() override { return true; }
+
+   private:
+    std::vector<std::uint8_t>& out_;
+  };
+};
+
+std::size_t ImageSize(const ConversionData& data) {
+  std::size_t size = DATA_HEADER_SIZE;
+  for (const auto& t : data.categories) {
+    size += t.conversions.size() * CONVERSION_RECORD_BYTES + t.units.size() * UNIT_RECORD_BYTES;
+  }
+  return size;
+}
+
+void CheckImage(std::span<const std::uint8_t> input) {
+  ConversionData data;
+  data[0].units.resize(2);  // a rejected file leaves the unit tables alone
+  ParseStatus status = ParseDataFile(input, data);
+  if (status != ParseStatus::Loaded) {
+    for (const auto& t : data.categories) Check(t.conversions.empty());
+    Check(data[0].units.size() == 2);
+    return;
+  }
+  std::vector<std::uint8_t> saved;
+  Check(SerializeDataFile(data, saved) == SerializeStatus::Written);
+  Check(saved.size() == ImageSize(data) && saved.size() <= MAX_DATA_FILE_SIZE);
+  Check(std::memcmp(saved.data(), input.data(), 7) == 0);
+  const std::size_t common = std::min(saved.size(), input.size());
+  Check(std::memcmp(saved.data() + DATA_SIGNATURE_SIZE, input.data() + DATA_SIGNATURE_SIZE,
+                    common - DATA_SIGNATURE_SIZE) == 0);
+  // What was written reads back to the same image.
+  ConversionData again;
+  Check(ParseDataFile(saved, again) == ParseStatus::Loaded);
+  std::vector<std::uint8_t> resaved;
+  Check(SerializeDataFile(again, resaved) == SerializeStatus::Written);
+  Check(resaved == saved);
+}
+
+void CheckDataFile(std::span<const std::uint8_t> input) {
+  const std::filesystem::path path = "/data/TOLVAN.DAT";
+  MemoryFileOps ops;
+  ops.files[path].assign(input.begin(), input.end());
+  ops.files["/data/TOLVAN.DAT.bad"] = {1};  // taken: the next name is used
+  FakeMessageBoxes messages;
+  const int country = input.empty() ? 0 : input.back() % 2;  // both spellings
+  DataFile file(path, messages, country, ops);
+  ConversionData data;
+  Check(file.LoadConversionData(data));
+  const bool rejected = file.RejectedFilePending();
+  Check(messages.shown.size() <= 1);
+  Check(file.SaveConversionData(data));
+  if (rejected) {
+    auto kept = ops.files.find("/data/TOLVAN.DAT.bad.1");
+    Check(kept != ops.files.end());
+    Check(kept->second.size() == input.size() &&
+          std::equal(input.begin(), input.end(), kept->second.begin()));
+  } else {
+    Check(ops.files.count("/data/TOLVAN.DAT.bad.1") == 0);
+  }
+  Check(ops.files.count("/data/TOLVAN.DAT.tmp") == 0);
+  ConversionData reloaded;
+  messages.shown.clear();
+  Check(file.LoadConversionData(reloaded));
+  Check(messages.shown.empty());
+  Check(ImageSize(reloaded) == ImageSize(data));
+}
+
+}  // namespace
+}  // namespace tolvan
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::span<const std::uint8_t> input(data, size);
+  tolvan::CheckImage(input);
+  tolvan::CheckDataFile(input);
+  return 0;
+}

@@ -1,0 +1,140 @@
+// Memory requests that fail: this binary replaces the global operator new so
+// that requests of chosen sizes throw std::bad_alloc.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <set>
+
+#include "data/data_file.h"
+#include "data/table_ops.h"
+#include "faulty_file_ops.h"
+#include "platform/api/fakes.h"
+#include "settings/store/profile_store.h"
+#include "test_support.h"
+
+// The replacement pairs malloc with free; GCC cannot see that through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+// Request sizes that fail while armed. Test-only state of this binary.
+std::set<std::size_t>* failingSizes = nullptr;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (failingSizes != nullptr && failingSizes->count(size) != 0) throw std::bad_alloc();
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace tolvan {
+namespace {
+
+using test::ByteBuilder;
+using ::testing::ElementsAre;
+
+// Makes requests of the given sizes fail for the life of the object.
+class FailingSizes {
+ public:
+  explicit FailingSizes(std::initializer_list<std::size_t> sizes) : sizes_(sizes) {
+    failingSizes = &sizes_;
+  }
+  ~FailingSizes() { failingSizes = nullptr; }
+
+ private:
+  std::set<std::size_t> sizes_;
+};
+
+// Seven conversions in category 2, five units in category 4.
+test::Bytes SevenAndFive() {
+  ByteBuilder b;
+  b.Header({0, 0, 7}, {0, 0, 0, 0, 5});
+  for (int i = 0; i < 7; ++i) b.Field("A", 31).Field("B", 31).Field("", 20);
+  for (int i = 0; i < 5; ++i) b.Field("U", 32).Int16(1);
+  return b.Take();
+}
+
+class MemoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_[0].conversions.push_back(MakeConversion("Old", "Older", 1, 0));
+    data_[0].units.resize(3);
+  }
+  test::TempFolder folder_;
+  FakeMessageBoxes messages_;
+  ConversionData data_;
+};
+
+TEST_F(MemoryTest, NoMemoryForConversionsFailsTheLoadAndEmptiesEveryConversionTable) {
+  test::WriteBytes(folder_ / "TOLVAN.DAT", SevenAndFive());
+  DataFile file(folder_ / "TOLVAN.DAT", messages_, 44);
+  bool loaded;
+  {
+    FailingSizes fail{7 * sizeof(ConversionRecord)};
+    loaded = file.LoadConversionData(data_);
+  }
+  EXPECT_FALSE(loaded);
+  EXPECT_THAT(messages_.Texts(), ElementsAre(MSG_NO_MEMORY_FOR_CONVERSIONS));
+  for (const auto& tables : data_.categories) EXPECT_TRUE(tables.conversions.empty());
+  EXPECT_EQ(data_[0].units.size(), 3u);
+  EXPECT_TRUE(data_[4].units.empty());
+}
+
+TEST_F(MemoryTest, NoMemoryForUnitsFailsTheLoadAndEmptiesEveryUnitTable) {
+  test::WriteBytes(folder_ / "TOLVAN.DAT", SevenAndFive());
+  DataFile file(folder_ / "TOLVAN.DAT", messages_, 44);
+  bool loaded;
+  {
+    FailingSizes fail{5 * sizeof(UnitRecord)};
+    loaded = file.LoadConversionData(data_);
+  }
+  EXPECT_FALSE(loaded);
+  EXPECT_THAT(messages_.Texts(), ElementsAre(MSG_NO_MEMORY_FOR_CONVERSIONS));
+  for (const auto& tables : data_.categories) EXPECT_TRUE(tables.units.empty());
+  EXPECT_TRUE(data_[0].conversions.empty());
+  EXPECT_EQ(data_[2].conversions.size(), 7u);
+}
+
+TEST_F(MemoryTest, TablesThatCannotGrowKeepTheirRecords) {
+  test::WriteText(folder_ / "TOLVAN.INI", "");
+  ProfileStore settings(folder_ / "TOLVAN.INI");
+  const auto conversion = MakeConversion("New", "Newer", 1, 0);
+  {
+    FailingSizes fail{2 * sizeof(ConversionRecord)};
+    AddOutcome outcome = AddConversion(data_, 0, conversion, 44, settings);
+    EXPECT_EQ(outcome.result, AddResult::OutOfMemory);
+  }
+  EXPECT_EQ(data_[0].conversions.size(), 1u);
+  EXPECT_EQ(data_[0].units.size(), 3u);
+
+  {
+    FailingSizes fail{4 * sizeof(UnitRecord), 6 * sizeof(UnitRecord)};
+    EXPECT_EQ(EnsureUnit(data_, 0, "Single", settings), EnsureResult::OutOfMemory);
+    EXPECT_EQ(data_[0].units.size(), 3u);
+    // The conversion goes in; its first new unit cannot: the conversion stays.
+    AddOutcome outcome = AddConversion(data_, 0, conversion, 44, settings);
+    EXPECT_EQ(outcome.result, AddResult::OutOfMemory);
+    EXPECT_EQ(outcome.position, 1);
+  }
+  EXPECT_EQ(data_[0].conversions.size(), 2u);
+  EXPECT_EQ(data_[0].units.size(), 3u);
+}
+
+TEST_F(MemoryTest, SaveWithoutMemoryForTheImageLeavesTheFile) {
+  test::WriteBytes(folder_ / "TOLVAN.DAT", SevenAndFive());
+  DataFile file(folder_ / "TOLVAN.DAT", messages_, 44);
+  bool saved;
+  {
+    FailingSizes fail{56 + 82 + 3 * 34};
+    saved = file.SaveConversionData(data_);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_THAT(messages_.Texts(), ElementsAre(MSG_CANT_WRITE_DATA_FILE));
+  EXPECT_EQ(test::ReadBytes(folder_ / "TOLVAN.DAT"), SevenAndFive());
+}
+
+}  // namespace
+}  // namespace tolvan
