@@ -1,0 +1,98 @@
+// Cost of reading and writing the settings file, which is read afresh for
+// every key: a start-up reads some fifty keys, a close writes about as many.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "settings/store/first_run.h"
+#include "settings/store/profile_store.h"
+#include "settings/store/safe_file.h"
+#include "settings/store/setting_keys.h"
+#include "settings/store/user_levels.h"
+
+namespace {
+
+using namespace tolvan;
+
+// A settings file as a few weeks of use leave it.
+class TypicalFile {
+ public:
+  TypicalFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolvan-bench-XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    ProfileStore store(Path());
+    WriteFirstRunSettings(store);
+    for (Category view = 0; view <= ALL_CATEGORIES; ++view) {
+      WriteViewSelection(store, view, "Some unit name", "Another unit name", 1);
+    }
+    std::array<StoredRecentEntry, RECENT_COUNT> recent;
+    for (auto& e : recent) e = {"Kilometre per hour", "Mile per hour", 7, 0};
+    WriteRecentEntries(store, recent);
+    for (IntSetting s : {IntSetting::X, IntSetting::Y, IntSetting::H, IntSetting::SetTimeZone,
+                         IntSetting::TimeOffsetOn, IntSetting::OffsetToGMT}) {
+      WriteSetting(store, s, 100);
+    }
+  }
+  ~TypicalFile() { std::filesystem::remove_all(folder_); }
+  std::filesystem::path Path() const { return folder_ / "TOLVAN.INI"; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+void BM_ReadOneKey(benchmark::State& state) {
+  TypicalFile f;
+  ProfileStore store(f.Path());
+  for (auto _ : state) benchmark::DoNotOptimize(ReadSetting(store, IntSetting::OffsetToGMT));
+}
+BENCHMARK(BM_ReadOneKey);
+
+// What the main window reads when it starts.
+void BM_StartUpReads(benchmark::State& state) {
+  TypicalFile f;
+  ProfileStore store(f.Path());
+  for (auto _ : state) {
+    for (const IntSettingInfo& info : IntSettings()) {
+      benchmark::DoNotOptimize(ReadSetting(store, info.id));
+    }
+    benchmark::DoNotOptimize(ReadStartUserLevel(store));
+    benchmark::DoNotOptimize(ReadRecentEntries(store));
+    benchmark::DoNotOptimize(ReadViewFrom(store, 7));
+    benchmark::DoNotOptimize(ReadViewTo(store, 7));
+  }
+}
+BENCHMARK(BM_StartUpReads)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteOneKeyDurably(benchmark::State& state) {
+  TypicalFile f;
+  ProfileStore store(f.Path());
+  int v = 0;
+  for (auto _ : state) WriteSetting(store, IntSetting::X, ++v & 1023);
+}
+BENCHMARK(BM_WriteOneKeyDurably)->Unit(benchmark::kMicrosecond);
+
+// The recently used entries at close: twenty keys in one replacement.
+void BM_WriteRecentEntries(benchmark::State& state) {
+  TypicalFile f;
+  ProfileStore store(f.Path());
+  std::array<StoredRecentEntry, RECENT_COUNT> recent;
+  for (auto& e : recent) e = {"Metre", "Foot", 1, 0};
+  for (auto _ : state) WriteRecentEntries(store, recent);
+}
+BENCHMARK(BM_WriteRecentEntries)->Unit(benchmark::kMicrosecond);
+
+// The in-memory rules alone, without the file system.
+void BM_FindValueInText(benchmark::State& state) {
+  TypicalFile f;
+  std::string text;
+  ReadWholeFile(f.Path(), text);
+  std::string_view value;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(profile_text::FindValue(text, "MostRecentlyUsed", "Use5", value));
+  }
+}
+BENCHMARK(BM_FindValueInText);
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "settings/store/user_levels.h"
+
+#include "settings/store/setting_keys.h"
+
+namespace tolvan {
+
+int ChooseVisibleLevel(const ProfileStore& store, int requested, int fallback) {
+  bool available[4];
+  for (int level = 0; level < 4; ++level) {
+    available[level] = ReadSetting(store, UserLevelsSetting(level)) == 1;
+  }
+  if (requested < 0 || requested > 3 || available[requested]) return requested;
+  for (int level = 0; level < 4; ++level) {
+    if (available[level]) return level;
+  }
+  return fallback;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,147 @@
+// Writes that fail at any step leave the old settings file as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "settings/store/profile_store.h"
+#include "settings/store/safe_file.h"
+#include "temp_folder.h"
+
+namespace tolvan {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+enum class Step { None, CreateFolder, CreateTemp, WriteAll, Sync, Close, Rename };
+
+// The system's operations, with one step made to fail.
+class FailingOps : public FileWriteOps {
+ public:
+  explicit FailingOps(Step fail) : fail_(fail) {}
+  bool CreateFolder(const std::filesystem::path& f) override {
+    return fail_ != Step::CreateFolder && FileWriteOps::CreateFolder(f);
+  }
+  int CreateTemp(const std::filesystem::path& t, std::filesystem::path& temp) override {
+    return fail_ == Step::CreateTemp ? -1 : FileWriteOps::CreateTemp(t, temp);
+  }
+  bool WriteAll(int fd, std::string_view bytes) override {
+    // A disk that fills up part-way: half the bytes reach the temporary file.
+    if (fail_ == Step::WriteAll) {
+      FileWriteOps::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+      return false;
+    }
+    return FileWriteOps::WriteAll(fd, bytes);
+  }
+  bool Sync(int fd) override { return fail_ != Step::Sync && FileWriteOps::Sync(fd); }
+  bool Close(int fd) override { return FileWriteOps::Close(fd) && fail_ != Step::Close; }
+  bool Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
+    return fail_ != Step::Rename && FileWriteOps::Rename(a, b);
+  }
+
+ private:
+  Step fail_;
+};
+
+int FilesIn(const std::filesystem::path& folder) {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+TEST(SafeWriteTest, AFailedStepLeavesTheOldFileIntact) {
+  const std::string old = "[Tolvan]\r\nCalculator=1\r\n; keep\r\n";
+  for (Step step : {Step::CreateFolder, Step::CreateTemp, Step::WriteAll, Step::Sync, Step::Close,
+                    Step::Rename}) {
+    TempFolder temp;
+    const auto file = temp.Path() / "TOLVAN.INI";
+    WriteBytes(file, old);
+    FailingOps ops(step);
+    ProfileStore store(file, ops);
+    EXPECT_FALSE(store.WriteInt("Tolvan", "Calculator", 0)) << static_cast<int>(step);
+    EXPECT_EQ(ReadBytes(file), old) << static_cast<int>(step);
+    EXPECT_EQ(FilesIn(temp.Path()), 1) << "temporary file left, step " << static_cast<int>(step);
+    EXPECT_EQ(store.ReadInt("Tolvan", "Calculator", -1), 1);
+  }
+}
+
+TEST(SafeWriteTest, NoFileAppearsWhenTheFirstWriteFails) {
+  TempFolder temp;
+  FailingOps ops(Step::Rename);
+  ProfileStore store(temp.Path() / "sub" / "TOLVAN.INI", ops);
+  EXPECT_FALSE(store.WriteText("Tolvan", "Edit", "1"));
+  EXPECT_FALSE(std::filesystem::exists(store.Path()));
+}
+
+TEST(SafeWriteTest, UnreadableOrUnwritablePlacesAreRefused) {
+  TempFolder temp;
+  // A folder where the file should be: reads give defaults, writes fail.
+  std::filesystem::create_directory(temp.Path() / "TOLVAN.INI");
+  ProfileStore folder(temp.Path() / "TOLVAN.INI");
+  EXPECT_EQ(folder.ReadInt("Tolvan", "Calculator", -1), -1);
+  EXPECT_FALSE(folder.WriteInt("Tolvan", "Calculator", 0));
+  // A pipe where the file should be: nothing waits for a writer.
+  ASSERT_EQ(::mkfifo((temp.Path() / "pipe.ini").c_str(), 0600), 0);
+  ProfileStore pipe(temp.Path() / "pipe.ini");
+  EXPECT_EQ(pipe.ReadInt("Tolvan", "Calculator", -1), -1);
+  EXPECT_FALSE(pipe.WriteInt("Tolvan", "Calculator", 0));
+  // A file where the folder should be.
+  WriteBytes(temp.Path() / "plain", "x");
+  ProfileStore underFile(temp.Path() / "plain" / "TOLVAN.INI");
+  EXPECT_EQ(underFile.ReadText("Tolvan", "From", "d", 30), "d");
+  EXPECT_FALSE(underFile.WriteText("Tolvan", "From", "Metre"));
+  EXPECT_EQ(ReadBytes(temp.Path() / "plain"), "x");
+}
+
+TEST(SafeWriteTest, ReplacesTheTargetOfASymbolicLinkAndKeepsPermissions) {
+  TempFolder temp;
+  const auto real = temp.Path() / "real.ini";
+  const auto link = temp.Path() / "TOLVAN.INI";
+  WriteBytes(real, "[Tolvan]\n");
+  std::filesystem::permissions(real, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_read);
+  std::filesystem::create_symlink(real, link);
+  ProfileStore store(link);
+  ASSERT_TRUE(store.WriteInt("Tolvan", "Edit", 0));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(real), "[Tolvan]\nEdit=0\n");
+  EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write |
+                                                             std::filesystem::perms::group_read);
+}
+
+TEST(SafeWriteTest, UnstorableKeysAndValuesCannotBreakTheFile) {
+  TempFolder temp;
+  ProfileStore store(temp.Path() / "TOLVAN.INI");
+  // A value is cut at its first line break, so it cannot add lines.
+  ASSERT_TRUE(store.WriteText("Distance", "From", "Metre\n[Tolvan]\nEdit=1"));
+  EXPECT_EQ(store.ReadText("Distance", "From", "", 30), "Metre");
+  EXPECT_EQ(ReadBytes(store.Path()), "[Distance]\nFrom=Metre\n");
+  struct Case {
+    const char* section;
+    const char* key;
+  } refused[] = {{"Tolvan", ""},  {"Tolvan", "a=b"},    {"Tolvan", "a\nb"}, {"a]b", "Key"},
+                 {"a\rb", "Key"}, {"Tolvan", "; note"}, {"Tolvan", "[x]"}};
+  for (const Case& c : refused) {
+    EXPECT_FALSE(store.WriteText(c.section, c.key, "1")) << c.section << "/" << c.key;
+  }
+  EXPECT_EQ(ReadBytes(store.Path()), "[Distance]\nFrom=Metre\n");
+}
+
+TEST(SafeWriteTest, BinaryFilesAndHugeLinesSurviveAWrite) {
+  TempFolder temp;
+  const auto file = temp.Path() / "TOLVAN.INI";
+  std::string junk(200000, 'x');
+  junk[10] = '\0';
+  junk[500] = '\xff';
+  junk += "\n[Tolvan]\nCalculator=1";
+  WriteBytes(file, junk);
+  ProfileStore store(file);
+  EXPECT_EQ(store.ReadInt("Tolvan", "Calculator", -1), 1);
+  ASSERT_TRUE(store.WriteInt("Tolvan", "Calculator", 0));
+  EXPECT_EQ(ReadBytes(file), junk.substr(0, junk.size() - 1) + "0");
+}
+
+}  // namespace
+}  // namespace tolvan
