@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "transfer/io/import.h"
+#include "transfer_support.h"
+
+namespace tolvan {
+namespace {
+
+using test::ImportBench;
+using test::Names;
+
+class RecordingCursor : public CursorService {
+ public:
+  std::string log;
+  void ShowWait() override { log += 'W'; }
+  void ShowArrow() override { log += 'A'; }
+  bool WaitShowing() const override { return !log.empty() && log.back() == 'W'; }
+};
+
+TEST(ImportFile, RefusedFilesAndTheirMessages) {
+  struct Case {
+    const char* name;  // nullptr: no such file
+    std::string bytes;
+    ImportKind kind;
+    const char* message;
+  };
+  const Case cases[] = {
+      {nullptr, "", ImportKind::Conversions, "Import aborted. Can't open import file"},
+      {"empty.tvl", "", ImportKind::Conversions, "Import aborted. Not a valid import file"},
+      {"blank.tvl", "\r\n[Tolvan V2.00]", ImportKind::Conversions,
+       "Import aborted. Not a valid import file"},
+      {"bom.tvl", "\xEF\xBB\xBF[Tolvan V2.00]", ImportKind::Conversions,
+       "Import aborted. Not a valid import file"},
+      {"levels.usl", "[Tolvan V2.00 User Levels]", ImportKind::Conversions,
+       "Import aborted. Not a valid import file"},
+      {"conv.tvl", "[Tolvan V2.00]", ImportKind::UserLevels,
+       "Import aborted. Not a valid import file"},
+      {"big.tvl", "[Tolvan V2.00]" + std::string(65536 - 14, '\r'), ImportKind::Conversions,
+       "Import aborted. The file is too large\r\nAn import file holds at most 65,535 bytes"},
+  };
+  for (const auto& c : cases) {
+    ImportBench bench;
+    bench.Add(1, "a", "b", 1, 0);
+    auto path = c.name ? bench.folder.Write(c.name, c.bytes) : bench.folder.File("missing.tvl");
+    EXPECT_FALSE(ImportFile(bench.context, path, c.kind)) << c.message;
+    ASSERT_EQ(bench.messages.shown.size(), 1u);
+    EXPECT_EQ(bench.messages.shown[0].text, c.message);
+    EXPECT_EQ(bench.messages.shown[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(bench.messages.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(Names(bench.data[1]), "a>b;");
+  }
+}
+
+TEST(ImportFile, OnlyRegularFilesAreOpened) {
+  ImportBench bench;
+  auto fifo = bench.folder.File("pipe.tvl");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Neither a folder nor a pipe (whose opening would wait for a writer).
+  for (const auto& path : {bench.folder.Path(), fifo}) {
+    bench.messages.shown.clear();
+    EXPECT_FALSE(ImportFile(bench.context, path, ImportKind::Conversions));
+    EXPECT_EQ(bench.messages.Texts(),
+              std::vector<std::string>{"Import aborted. Can't open import file"});
+  }
+}
+
+TEST(ImportFile, ReadsTheFixturesWithAnyHeaderCase) {
+  ImportBench bench;
+  RecordingCursor cursor;
+  bench.context.cursor = &cursor;
+  bench.Setting("AutoNewConversions", 1);
+  auto dir = std::filesystem::path(TRANSFER_FIXTURES);
+  EXPECT_TRUE(ImportFile(bench.context, dir / "sample.tvl", ImportKind::Conversions));
+  EXPECT_TRUE(bench.messages.shown.empty());
+  EXPECT_EQ(Names(bench.data[0]), "Pound Sterling>Shilling;");
+  EXPECT_EQ(Names(bench.data[1]), "Inch>Centimetre;Foot>Inch;");
+  EXPECT_EQ(Names(bench.data[3]), "<Current Time>>GMT;GMT>Paris;");
+  EXPECT_EQ(bench.data[3].conversions[1].offset, -60);
+  EXPECT_EQ(cursor.log, "WA");
+
+  EXPECT_TRUE(ImportFile(bench.context, dir / "sample.usl", ImportKind::UserLevels));
+  EXPECT_EQ(test::Units(bench.data[1]), "Inch=5;Centimetre=15;Foot=0;");
+  EXPECT_EQ(bench.messages.Texts(),
+            std::vector<std::string>{
+                "The unit Yard does not exist in Distance\r\nThe unit cannot be added"});
+}
+
+}  // namespace
+}  // namespace tolvan

@@ -1,0 +1,218 @@
+// tolvan-tool run as a program: exit codes, what it prints, what it writes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "transfer_support.h"
+
+namespace tolvan {
+namespace {
+
+using test::ReadAll;
+using test::TempFolder;
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class ToolTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::filesystem::path dat = folder.File("TOLVAN.DAT");
+  std::filesystem::path ini = folder.File("TOLVAN.INI");
+  std::filesystem::path fixtures = TRANSFER_FIXTURES;
+
+  // Runs tolvan-tool with the arguments (each quoted) and optional input.
+  ToolRun Tool(const std::vector<std::string>& args, const std::string& input = "") {
+    std::string command = "'" TOLVAN_TOOL "'";
+    for (const auto& a : args) command += " '" + a + "'";
+    auto in = folder.Write("stdin.txt", input);
+    command += " < '" + in.string() + "' > '" + folder.File("out.txt").string() + "' 2> '" +
+               folder.File("err.txt").string() + "'";
+    int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(folder.File("out.txt")),
+            ReadAll(folder.File("err.txt"))};
+  }
+  // convert and list need the main window's rules, which a build may lack.
+  bool ViewsBuilt() { return Tool({"list", "--help"}).status == 0; }
+  std::vector<std::string> Files() { return {"--data", dat.string(), "--settings", ini.string()}; }
+  ToolRun Import(std::vector<std::string> extra, const std::string& file,
+                 const std::string& input = "") {
+    auto args = Files();
+    args.insert(args.begin(), "import");
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.push_back(file);
+    return Tool(args, input);
+  }
+};
+
+TEST_F(ToolTest, ImportBuildsADataFileThatExportGivesBack) {
+  ToolRun r = Import({"--new", "all", "--country", "44"}, (fixtures / "sample.tvl").string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "Do you want to keep your existing conversions?\n> Yes\n"
+            "Pound Sterling - Shilling does not exist in Currency && Commodities\n"
+            "Do you want to create it?\n> Yes To All\nImport Complete\n");
+  ASSERT_TRUE(std::filesystem::exists(dat));
+
+  r = Import({"--user-levels"}, (fixtures / "sample.usl").string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "OK to update user levels\n> OK\nThe unit Yard does not exist in Distance\nThe unit "
+            "cannot be "
+            "added\nImport Complete\n");
+
+  auto out = folder.File("out.usl");
+  r = Tool({"export", "--data", dat.string(), "--user-levels", "--categories", "distance,8",
+            out.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadAll(out),
+            "[Tolvan V2.00 User Levels]\r\n\r\n[Distance]\r\n\"Inch\",1,3\r\n\"Centimetre\",1,2,3,4"
+            "\r\n\"Foot\"\r\n\r\n[Miscellaneous]");
+
+  r = Tool({"export", "--data", dat.string(), "--categories", "1", out.string()});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(ReadAll(out),
+            "[Tolvan "
+            "V2.00]\r\n\r\n[Distance]\r\n\"Inch\",\"Centimetre\",2.54,0\r\n\"Foot\",\"Inch\",12,0");
+}
+
+TEST_F(ToolTest, FailedImportLeavesTheDataFileAsItWas) {
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  const std::string before = ReadAll(dat);
+  struct Case {
+    std::vector<std::string> options;
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, "\xEF\xBB\xBF[Tolvan V2.00]", "Import aborted. Not a valid import file\n"},
+      {{"--new", "yes"},
+       "[Tolvan V2.00]\r\n[Distance]\r\nMile,Foot,5280,0\r\n x,y,1,0",
+       "Mile - Foot does not exist in Distance\nDo you want to create it?\n> Yes\n"
+       "Import halted. Error in line 4\n x,y,1,0\nFirst unit name can not start with a space\n"
+       "Select OK to skip line or Cancel to abort\n> Cancel\n"
+       "Import aborted. Error in line 4\n x,y,1,0\nFirst unit name can not start with a space\n"},
+      {{"--replace"},
+       "[Tolvan V2.00]\r\na,b,1,0",
+       "Import halted. Error in line 2\na,b,1,0\nNo category specified. Select a category below\n"
+       "> Cancel\nImport aborted\nNo category specified\n"},
+      {{"--new", "ask"},
+       "[Tolvan V2.00]\r\n[Speed]\r\na,b,1,0",
+       "a - b does not exist in Speed\nDo you want to create it?\n"
+       "[y]es, [n]o, [a]ll (Yes To All), [c]ancel? "},
+  };
+  for (const auto& c : cases) {
+    auto file = folder.Write("in.tvl", c.text);
+    ToolRun r = Import(c.options, file.string());
+    EXPECT_EQ(r.status, 1) << c.text;
+    const std::string keep =
+        std::string("Do you want to keep your existing conversions?\n> ") +
+        (c.options == std::vector<std::string>{"--replace"} ? "No\n" : "Yes\n");
+    EXPECT_EQ(r.err, keep + c.message);
+    EXPECT_EQ(ReadAll(dat), before);
+  }
+}
+
+TEST_F(ToolTest, AnswersComeFromTheOptionsAndStandardInput) {
+  auto file = folder.Write(
+      "in.tvl", "[Tolvan V2.00]\r\nMile,Foot,5280,0\r\nbad\r\nYard,Foot,3,0\r\nInch,Foot,0.083,0");
+  ToolRun r = Import({"--category", "distance", "--on-error", "skip", "--new", "ask", "--replace"},
+                     file.string(), "y\nmaybe\nn\nall\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("Select OK to skip line or Cancel to abort\n> OK\n"), std::string::npos);
+  if (!ViewsBuilt()) GTEST_SKIP() << "list is not part of this build";
+  r = Tool({"list", "--data", dat.string(), "--settings", ini.string(), "1"});
+  EXPECT_EQ(r.out, "Foot\nInch\nMile\n");  // Yard was declined
+
+  // Without --replace the stored conversions stay; an existing pair is updated.
+  file = folder.Write("more.tvl", "[Tolvan V2.00]\r\n[Distance]\r\nFoot,Mile,0.000189,0");
+  ASSERT_EQ(Import({}, file.string()).status, 0);
+  r = Tool({"list", "--data", dat.string(), "--settings", ini.string(), "Distance", "2"});
+  EXPECT_EQ(r.out, "Foot\nInch\nMile\n");
+}
+
+TEST_F(ToolTest, ConvertShowsWhatTheWindowShows) {
+  if (!ViewsBuilt()) GTEST_SKIP() << "convert is not part of this build";
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  };
+  const Case cases[] = {
+      {{"Distance", "1234.5", "Foot", "Centimetre"}, "37,627.56\n"},
+      {{"1", "12a", "Inch", "Centimetre"}, "30.48\n"},
+      {{"All Categories", "1", "Inch (Dis)", "Centimetre (Dis)"}, "2.54\n"},
+      {{"World Time", "10:30+", "GMT", "Paris"}, "11:30\n"},
+      {{"All Categories", "1", "Foot (Dis)", "Shilling (Cur)"}, "None\n"},
+      {{"Currency & Commodities", "3", "Pound Sterling", "Shilling"}, "60.00\n"},
+  };
+  for (const auto& c : cases) {
+    auto args = Files();
+    args.insert(args.begin(), "convert");
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolRun r = Tool(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args[1];
+  }
+  // A unit its list does not show is no selection the window can have.
+  const std::vector<std::vector<std::string>> unlisted = {
+      {"Distance", "1", "Foot", "Shilling"},
+      {"Distance", "1", "foot", "Inch"},
+      {"World Time", "1:00", "GMT", "<Current Time>"},
+      {"All Categories", "1", "Foot", "Inch (Dis)"},
+  };
+  for (const auto& c : unlisted) {
+    auto args = Files();
+    args.insert(args.begin(), "convert");
+    args.insert(args.end(), c.begin(), c.end());
+    ToolRun r = Tool(args);
+    EXPECT_EQ(r.status, 2) << c[2] << " " << c[3];
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("usage: tolvan-tool convert"), std::string::npos) << r.err;
+  }
+  std::ofstream(ini) << "[Tolvan]\nCommas=0\nGeneralDec=1\nCurrencyZero=1\n";
+  ToolRun r = Tool({"convert", "--data", dat.string(), "--settings", ini.string(), "Distance",
+                    "1234.5", "Foot", "Centimetre"});
+  EXPECT_EQ(r.out, "37627.6\n");
+  r = Tool({"convert", "--data", dat.string(), "--settings", ini.string(), "0", "3",
+            "Pound Sterling", "Shilling"});
+  EXPECT_EQ(r.out, "60\n");
+}
+
+TEST_F(ToolTest, BadArgumentsGiveUsageAndStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"frobnicate"},
+      {"import"},
+      {"import", "--new", "maybe", "x.tvl"},
+      {"import", "--on-error", "retry", "x.tvl"},
+      {"import", "--category", "Nowhere", "x.tvl"},
+      {"import", "--user-levels", "--replace", "x.usl"},
+      {"import", "--bogus", "x.tvl"},
+      {"export", "--categories", "10", "x.tvl"},
+      {"convert", "Distance", "1", "Foot"},
+      {"convert", "Galaxy", "1", "a", "b"},
+      {"list", "Distance", "5"},
+  };
+  const bool views = ViewsBuilt();
+  for (const auto& args : cases) {
+    if (!views && !args.empty() && (args[0] == "convert" || args[0] == "list")) continue;
+    ToolRun r = Tool(args);
+    EXPECT_EQ(r.status, 2) << (args.empty() ? "" : args[0]);
+    EXPECT_NE(r.err.find("usage: tolvan-tool"), std::string::npos) << r.err;
+  }
+  std::vector<const char*> commands = {"import", "export"};
+  if (views) commands.insert(commands.end(), {"convert", "list"});
+  for (const char* command : commands) {
+    ToolRun r = Tool({command, "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind(std::string("usage: tolvan-tool ") + command, 0), 0u) << r.out;
+  }
+}
+
+}  // namespace
+}  // namespace tolvan

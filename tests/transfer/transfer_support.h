@@ -1,0 +1,92 @@
+#pragma once
+// What the transfer tests share: a temporary folder with a settings file,
+// the tables, and the scripted message boxes and questions.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/conversion_data.h"
+#include "platform/api/fakes.h"
+#include "platform/api/import_questions.h"
+#include "settings/store/profile_store.h"
+#include "transfer/io/import.h"
+
+namespace tolvan::test {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolvan-transfer-XXXXXX");
+    char* made = mkdtemp(pattern.data());
+    path_ = made ? std::filesystem::path(made) : std::filesystem::path(pattern);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path File(const std::string& name) const { return path_ / name; }
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(path_ / name, std::ios::binary);
+    out << bytes;
+    return path_ / name;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Tables, settings, fakes and the context that joins them.
+struct ImportBench {
+  TempFolder folder;
+  ProfileStore settings{folder.File("TOLVAN.INI")};
+  ConversionData data;
+  FakeMessageBoxes messages;
+  FakeImportQuestions questions;
+  int country = 44;
+  ImportContext context{data, messages, questions, settings, country};
+
+  ImportBench() { context.countryCode = country; }
+  void SetCountry(int c) { context.countryCode = c; }
+  void Setting(const char* key, int value) { settings.WriteInt("Import/Export", key, value); }
+
+  bool Conversions(const std::string& body) {
+    return ImportText(context, "[Tolvan V2.00]\r\n" + body, ImportKind::Conversions);
+  }
+  bool UserLevels(const std::string& body) {
+    return ImportText(context, "[Tolvan V2.00 User Levels]\r\n" + body, ImportKind::UserLevels);
+  }
+  void Add(Category c, const char* from, const char* to, Extended rate, Extended offset) {
+    data[c].conversions.push_back(MakeConversion(from, to, rate, offset));
+  }
+  void Unit(Category c, const char* name, LevelMask levels) {
+    UnitRecord u;
+    SetName(u.name, name);
+    u.levels = levels;
+    data[c].units.push_back(u);
+  }
+};
+
+inline std::string Names(const CategoryTables& t) {
+  std::string s;
+  for (const auto& c : t.conversions) {
+    s += std::string(NameOf(c.from)) + ">" + std::string(NameOf(c.to)) + ";";
+  }
+  return s;
+}
+inline std::string Units(const CategoryTables& t) {
+  std::string s;
+  for (const auto& u : t.units)
+    s += std::string(NameOf(u.name)) + "=" + std::to_string(u.levels) + ";";
+  return s;
+}
+
+}  // namespace tolvan::test
