@@ -1,0 +1,42 @@
+// tolvan-tool: the command-line companion of Tolvan. It runs the program's
+// own conversion, list, import and export code on the data and settings files.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tool_commands.h"
+#include "tool_support.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: tolvan-tool COMMAND [OPTIONS] ...\n"
+    "commands:\n"
+    "  convert VIEW VALUE FROM TO   what the main window shows for VALUE typed on the left\n"
+    "  list VIEW [LEVEL]            the units of the left list of a view\n"
+    "  import FILE                  import a conversion or user-level file\n"
+    "  export FILE                  export conversions or user levels\n"
+    "'tolvan-tool COMMAND --help' tells more about each.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tolvan::tool;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << USAGE;
+    return EXIT_USAGE;
+  }
+  const std::string command = args[0];
+  args.erase(args.begin());
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << USAGE;
+    return EXIT_OK;
+  }
+  if (command == "import") return RunImport(args);
+  if (command == "export") return RunExport(args);
+  if (command == "convert") return RunConvert(args);
+  if (command == "list") return RunList(args);
+  std::cerr << "tolvan-tool: unknown command " << command << "\n" << USAGE;
+  return EXIT_USAGE;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The subcommands of tolvan-tool; each takes the arguments after its name
+// and returns the exit status.
+#include <string>
+#include <vector>
+
+namespace tolvan::tool {
+
+int RunImport(const std::vector<std::string>& args);
+int RunExport(const std::vector<std::string>& args);
+int RunConvert(const std::vector<std::string>& args);
+int RunList(const std::vector<std::string>& args);
+
+}  // namespace tolvan::tool

@@ -1,0 +1,154 @@
+#include "tool_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "data/data_file.h"
+#include "data/data_file_ops.h"
+#include "settings/store/country_code.h"
+#include "settings/store/profile_store.h"
+#include "settings/store/setting_keys.h"
+#include "transfer/io/text_format.h"
+
+namespace tolvan::tool {
+namespace {
+
+bool Contains(const std::vector<std::string>& list, const std::string& s) {
+  for (const auto& x : list)
+    if (x == s) return true;
+  return false;
+}
+
+// Reads from the disk, writes nowhere: a save made while loading is dropped.
+class ReadOnlyOps : public DataFileOps {
+ public:
+  class NullWriter : public Writer {
+   public:
+    bool Write(const void*, std::size_t) override { return true; }
+    bool Finish() override { return true; }
+  };
+  ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
+                      std::vector<std::uint8_t>& bytes) override {
+    return SystemFileOps().ReadFile(file, limit, bytes);
+  }
+  std::unique_ptr<Writer> Create(const std::filesystem::path&) override {
+    return std::make_unique<NullWriter>();
+  }
+  bool Rename(const std::filesystem::path&, const std::filesystem::path&) override { return true; }
+  bool Remove(const std::filesystem::path&) override { return true; }
+  bool Exists(const std::filesystem::path& file) override { return SystemFileOps().Exists(file); }
+};
+
+}  // namespace
+
+Arguments ParseArguments(const std::vector<std::string>& args,
+                         const std::vector<std::string>& valued,
+                         const std::vector<std::string>& flags) {
+  Arguments a;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      a.help = true;
+      continue;
+    }
+    if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+      std::string name = arg.substr(2);
+      std::optional<std::string> value;
+      if (auto eq = name.find('='); eq != std::string::npos) {
+        value = name.substr(eq + 1);
+        name = name.substr(0, eq);
+      }
+      if (Contains(flags, name) && !value) {
+        a.options[name] = "";
+      } else if (Contains(valued, name)) {
+        if (!value) {
+          if (i + 1 >= args.size()) {
+            a.error = "option --" + name + " needs a value";
+            return a;
+          }
+          value = args[++i];
+        }
+        a.options[name] = *value;
+      } else {
+        a.error = "unknown option " + arg;
+        return a;
+      }
+      continue;
+    }
+    a.positional.push_back(arg);
+  }
+  return a;
+}
+
+void PrintMessage(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    plain += text[i];
+  }
+  std::cerr << plain << "\n";
+}
+
+MsgAnswer ConsoleMessages::Show(const MessageRequest& request) {
+  PrintMessage(request.text);
+  MsgAnswer answer;
+  if (answerer_) {
+    answer = answerer_(request, context_);
+  } else {
+    answer = (request.buttons == MsgButtons::YesNo || request.buttons == MsgButtons::YesNoCancel)
+                 ? MsgAnswer::Yes
+                 : MsgAnswer::Ok;
+  }
+  if (request.buttons != MsgButtons::Ok) {
+    static constexpr const char* names[] = {"OK", "Cancel", "Yes", "No"};
+    std::cerr << "> " << names[static_cast<int>(answer)] << "\n";
+  }
+  return answer;
+}
+
+std::filesystem::path DataPathOption(const Arguments& args) {
+  return args.Has("data") ? std::filesystem::path(args.Get("data")) : DefaultDataPath();
+}
+
+std::filesystem::path SettingsPathOption(const Arguments& args) {
+  return args.Has("settings") ? std::filesystem::path(args.Get("settings")) : DefaultSettingsPath();
+}
+
+int CountryOption(const Arguments& args) {
+  if (args.Has("country")) return std::atoi(args.Get("country").c_str());
+  return CountryCodeFromLocale();
+}
+
+bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
+                      ConversionData& data) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return true;  // a new data file starts empty
+  ReadOnlyOps ops;
+  DataFile file(path, messages, countryCode, ops);
+  if (!file.LoadConversionData(data)) return false;
+  if (file.RejectedFilePending()) {
+    PrintMessage("tolvan-tool: " + path.string() + " cannot be used; it is left as it is");
+    return false;
+  }
+  return true;
+}
+
+std::optional<Category> ParseView(const std::string& text) {
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return text[0] - '0';
+  for (Category v = 0; v <= ALL_CATEGORIES; ++v) {
+    if (EqualsIgnoringCase(text, ViewSectionName(v))) return v;
+  }
+  return std::nullopt;
+}
+
+std::optional<Category> ParseCategory(const std::string& text) {
+  auto v = ParseView(text);
+  if (v && *v < CATEGORY_COUNT) return v;
+  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
+    if (EqualsIgnoringCase(text, CategoryName(c))) return c;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tolvan::tool

@@ -1,0 +1,74 @@
+#pragma once
+// What the tolvan-tool commands share: argument reading, messages on
+// standard error, the data file read without writing, view names.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/conversion_data.h"
+#include "platform/api/message_box.h"
+
+namespace tolvan::tool {
+
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_FAILED = 1;
+inline constexpr int EXIT_USAGE = 2;
+
+// Options ("--name value" or "--name=value", or flags) and positional arguments.
+struct Arguments {
+  std::map<std::string, std::string> options;
+  std::vector<std::string> positional;
+  bool help = false;
+  std::string error;  // not empty: the arguments are bad
+
+  bool Has(const std::string& name) const { return options.count(name) != 0; }
+  std::string Get(const std::string& name, const std::string& def = "") const {
+    auto it = options.find(name);
+    return it == options.end() ? def : it->second;
+  }
+};
+// `valued` names the options that take a value, `flags` those that do not.
+Arguments ParseArguments(const std::vector<std::string>& args,
+                         const std::vector<std::string>& valued,
+                         const std::vector<std::string>& flags);
+
+// Message boxes shown as text on standard error ("\r\n" becomes a line
+// break); each box is answered by `answer`, which may be empty (OK or Yes).
+class ConsoleMessages : public MessageBoxes {
+ public:
+  using Answerer = MsgAnswer (*)(const MessageRequest&, void*);
+  MsgAnswer Show(const MessageRequest& request) override;
+  void SetAnswerer(Answerer answerer, void* context) {
+    answerer_ = answerer;
+    context_ = context;
+  }
+
+ private:
+  Answerer answerer_ = nullptr;
+  void* context_ = nullptr;
+};
+
+// Writes a message text to standard error with plain line breaks.
+void PrintMessage(const std::string& text);
+
+// The data file: --data or TOLVAN.DAT beside the program.
+std::filesystem::path DataPathOption(const Arguments& args);
+// The settings file: --settings or the program's settings file.
+std::filesystem::path SettingsPathOption(const Arguments& args);
+// The country code: --country or the one of the locale, as the program reads it.
+int CountryOption(const Arguments& args);
+
+// Loads the data file into `data` without ever writing it (the spelling pass
+// after loading does not save). A missing file gives empty tables without a
+// message. False, after telling the user, when the file is unusable.
+bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
+                      ConversionData& data);
+
+// A view by its settings-section name (letter case ignored) or number 0..9.
+std::optional<Category> ParseView(const std::string& text);
+// A stored category by its plain name, stored name or number 0..8.
+std::optional<Category> ParseCategory(const std::string& text);
+
+}  // namespace tolvan::tool

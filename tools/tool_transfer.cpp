@@ -1,0 +1,228 @@
+// tolvan-tool import and export: the program's import and export with the
+// answers given on the command line.
+#include <iostream>
+#include <sstream>
+
+#include "data/data_file.h"
+#include "data/table_ops.h"
+#include "settings/store/profile_store.h"
+#include "tool_commands.h"
+#include "tool_support.h"
+#include "transfer/io/export.h"
+#include "transfer/io/import.h"
+
+namespace tolvan::tool {
+namespace {
+
+constexpr const char* IMPORT_USAGE =
+    "usage: tolvan-tool import [--data FILE] [--settings FILE] [--country N] [--user-levels]\n"
+    "                          [--replace] [--new ask|yes|no|all] [--on-error skip|abort]\n"
+    "                          [--category NAME] FILE\n";
+constexpr const char* IMPORT_HELP =
+    "Imports a conversion file (or with --user-levels a user-level file) into the data file,\n"
+    "as the program's Import command does, answering its questions from the options:\n"
+    "  --data FILE        data file (default: TOLVAN.DAT beside the program)\n"
+    "  --settings FILE    settings file (default: the program's TOLVAN.INI)\n"
+    "  --country N        country code for the spelling of metre and litre\n"
+    "                     (default: that of the locale)\n"
+    "  --replace          empty all tables first, as declining to keep them does\n"
+    "  --new ANSWER       a conversion not stored yet: yes, no (default), all (Yes To All)\n"
+    "                     or ask (read y/n/a/c from standard input)\n"
+    "  --on-error ANSWER  a faulty line: skip it, or abort (default) the import\n"
+    "  --category NAME    the answer (name or 0..8) whenever the import asks for a category:\n"
+    "                     lines before any section, a section naming no category; without\n"
+    "                     it the question is cancelled\n"
+    "Every message is printed on standard error. The data file is written only when the\n"
+    "import succeeds. Exit status: 0 success, 1 failure (data file untouched), 2 bad usage.\n";
+
+constexpr const char* EXPORT_USAGE =
+    "usage: tolvan-tool export [--data FILE] [--country N] [--user-levels] [--categories LIST]\n"
+    "                          FILE\n";
+constexpr const char* EXPORT_HELP =
+    "Writes the conversions (or with --user-levels the user levels) of the data file to FILE\n"
+    "exactly as the program's Export commands do.\n"
+    "  --data FILE        data file (default: TOLVAN.DAT beside the program)\n"
+    "  --country N        country code for the spelling of metre and litre, which names\n"
+    "                     take as the data file is read (default: that of the locale)\n"
+    "  --categories LIST  comma-separated category numbers 0..8 or names (default: all nine)\n"
+    "Exit status: 0 success, 1 failure, 2 bad usage.\n";
+
+int Usage(const char* usage, const std::string& error) {
+  std::cerr << "tolvan-tool: " << error << "\n" << usage;
+  return EXIT_USAGE;
+}
+
+enum class NewMode { Ask, Yes, No, All };
+
+class CommandLineQuestions : public ImportQuestions {
+ public:
+  CommandLineQuestions(NewMode mode, std::optional<Category> category)
+      : mode_(mode), category_(category) {}
+
+  std::optional<int> ChooseCategory(const std::string& message) override {
+    PrintMessage(message);
+    std::cerr << "> " << (category_ ? std::string(CategorySectionName(*category_)) : "Cancel")
+              << "\n";
+    return category_;
+  }
+
+  NewConversionAnswer AskNewConversion(const std::string& question) override {
+    PrintMessage(question);
+    NewConversionAnswer a = NewConversionAnswer::No;
+    switch (mode_) {
+      case NewMode::Yes:
+        a = NewConversionAnswer::Yes;
+        break;
+      case NewMode::No:
+        a = NewConversionAnswer::No;
+        break;
+      case NewMode::All:
+        a = NewConversionAnswer::YesToAll;
+        break;
+      case NewMode::Ask:
+        a = AskOnStandardInput();
+        break;
+    }
+    if (mode_ != NewMode::Ask) std::cerr << "> " << Name(a) << "\n";
+    return a;
+  }
+
+ private:
+  static const char* Name(NewConversionAnswer a) {
+    switch (a) {
+      case NewConversionAnswer::Yes:
+        return "Yes";
+      case NewConversionAnswer::YesToAll:
+        return "Yes To All";
+      case NewConversionAnswer::No:
+        return "No";
+      default:
+        return "Cancel";
+    }
+  }
+  static NewConversionAnswer AskOnStandardInput() {
+    for (;;) {
+      std::cerr << "[y]es, [n]o, [a]ll (Yes To All), [c]ancel? " << std::flush;
+      std::string line;
+      if (!std::getline(std::cin, line)) return NewConversionAnswer::Cancel;
+      if (line == "y" || line == "yes") return NewConversionAnswer::Yes;
+      if (line == "n" || line == "no") return NewConversionAnswer::No;
+      if (line == "a" || line == "all") return NewConversionAnswer::YesToAll;
+      if (line == "c" || line == "cancel") return NewConversionAnswer::Cancel;
+    }
+  }
+
+  NewMode mode_;
+  std::optional<Category> category_;
+};
+
+MsgAnswer AnswerLineFault(const MessageRequest& request, void* skip) {
+  if (request.buttons == MsgButtons::OkCancel)
+    return *static_cast<bool*>(skip) ? MsgAnswer::Ok : MsgAnswer::Cancel;
+  return MsgAnswer::Ok;
+}
+
+}  // namespace
+
+int RunImport(const std::vector<std::string>& argv) {
+  Arguments args =
+      ParseArguments(argv, {"data", "settings", "country", "new", "on-error", "category"},
+                     {"user-levels", "replace"});
+  if (args.help) {
+    std::cout << IMPORT_USAGE << IMPORT_HELP;
+    return EXIT_OK;
+  }
+  if (!args.error.empty()) return Usage(IMPORT_USAGE, args.error);
+  if (args.positional.size() != 1) return Usage(IMPORT_USAGE, "give exactly one FILE to import");
+  const bool userLevels = args.Has("user-levels");
+  if (userLevels && args.Has("replace"))
+    return Usage(IMPORT_USAGE, "--replace empties the conversions; a user-level import never does");
+
+  NewMode mode = NewMode::No;
+  const std::string newText = args.Get("new", "no");
+  if (newText == "ask")
+    mode = NewMode::Ask;
+  else if (newText == "yes")
+    mode = NewMode::Yes;
+  else if (newText == "no")
+    mode = NewMode::No;
+  else if (newText == "all")
+    mode = NewMode::All;
+  else
+    return Usage(IMPORT_USAGE, "--new takes ask, yes, no or all");
+
+  const std::string onError = args.Get("on-error", "abort");
+  if (onError != "skip" && onError != "abort")
+    return Usage(IMPORT_USAGE, "--on-error takes skip or abort");
+  bool skip = onError == "skip";
+
+  std::optional<Category> category;
+  if (args.Has("category")) {
+    category = ParseCategory(args.Get("category"));
+    if (!category) return Usage(IMPORT_USAGE, "no category named " + args.Get("category"));
+  }
+
+  const int country = CountryOption(args);
+  const auto dataPath = DataPathOption(args);
+  ConsoleMessages messages;
+  messages.SetAnswerer(AnswerLineFault, &skip);
+  ConversionData data;
+  if (!LoadDataReadOnly(dataPath, country, messages, data)) return EXIT_FAILED;
+  // The command's own question before the import, answered by --replace.
+  if (userLevels) {
+    PrintMessage("OK to update user levels\n> OK");
+  } else {
+    PrintMessage(std::string("Do you want to keep your existing conversions?\n> ") +
+                 (args.Has("replace") ? "No" : "Yes"));
+  }
+  if (args.Has("replace")) ClearAllTables(data);
+
+  ProfileStore settings(SettingsPathOption(args));
+  CommandLineQuestions questions(mode, category);
+  ImportContext context{data, messages, questions, settings, country};
+  if (!ImportFile(context, args.positional[0],
+                  userLevels ? ImportKind::UserLevels : ImportKind::Conversions))
+    return EXIT_FAILED;
+
+  DataFile file(dataPath, messages, country);
+  if (!file.SaveConversionData(data)) return EXIT_FAILED;
+  PrintMessage("Import Complete");
+  return EXIT_OK;
+}
+
+int RunExport(const std::vector<std::string>& argv) {
+  Arguments args = ParseArguments(argv, {"data", "country", "categories"}, {"user-levels"});
+  if (args.help) {
+    std::cout << EXPORT_USAGE << EXPORT_HELP;
+    return EXIT_OK;
+  }
+  if (!args.error.empty()) return Usage(EXPORT_USAGE, args.error);
+  if (args.positional.size() != 1) return Usage(EXPORT_USAGE, "give exactly one FILE to write");
+
+  CategoryMask mask = ALL_CATEGORIES_MASK;
+  if (args.Has("categories")) {
+    mask = 0;
+    std::stringstream list(args.Get("categories"));
+    std::string item;
+    while (std::getline(list, item, ',')) {
+      auto c = ParseCategory(item);
+      if (!c) return Usage(EXPORT_USAGE, "no category named " + item);
+      mask |= static_cast<CategoryMask>(1u << *c);
+    }
+    if (mask == 0) return Usage(EXPORT_USAGE, "--categories names no category");
+  }
+
+  ConsoleMessages messages;
+  ConversionData data;
+  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data))
+    return EXIT_FAILED;
+  bool ok =
+      args.Has("user-levels")
+          ? ExportUserLevels(data, std::filesystem::path(args.positional[0]), mask, messages)
+          : ExportConversions(data, std::filesystem::path(args.positional[0]), mask, messages);
+  if (!ok) return EXIT_FAILED;
+  PrintMessage("Export Complete");
+  return EXIT_OK;
+}
+
+}  // namespace tolvan::tool
