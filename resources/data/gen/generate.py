@@ -1,0 +1,265 @@
+#!/usr/bin/env python3
+"""Writes Tolvan's default conversion data from the definitions in this folder.
+
+    python3 resources/data/gen/generate.py [--check]
+
+Writes resources/data/*.tvl (one conversion file per category), levels.usl,
+SOURCES.md, and tests/dataset/units_map.tsv, the table the data set test
+checks every unit against.  --check also compares every unit that GNU units
+knows with it (relative 1e-12).  The build does not need Python: it imports
+the written .tvl and .usl files with tolvan-tool.
+"""
+from decimal import Decimal, getcontext
+from fractions import Fraction as F
+import os
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+
+import model
+import defs_a  # noqa: F401  (registers its kinds)
+import defs_b  # noqa: F401
+from sources import SOURCES
+
+getcontext().prec = 80
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.dirname(HERE)
+ROOT = os.path.dirname(os.path.dirname(DATA))
+DIGITS = 21
+
+
+def number(value):
+    """Exact decimal when it terminates within DIGITS digits, else DIGITS significant digits."""
+    value = F(value)
+    if value == 0:
+        return "0"
+    d = Decimal(value.numerator) / Decimal(value.denominator)
+    den = value.denominator
+    for p in (2, 5):
+        while den % p == 0:
+            den //= p
+    exact = den == 1 and len(d.normalize().as_tuple().digits) <= DIGITS
+    if not exact:
+        d = Decimal(format(d, f".{DIGITS - 1}e"))
+    d = d.normalize()
+    sign, digits, exp = d.as_tuple()
+    text_digits = "".join(map(str, digits))
+    point = len(text_digits) + exp  # position of the decimal point
+    if -4 <= point - 1 < 16:
+        if point <= 0:
+            body = "0." + "0" * (-point) + text_digits
+        elif point >= len(text_digits):
+            body = text_digits + "0" * (point - len(text_digits))
+        else:
+            body = text_digits[:point] + "." + text_digits[point:]
+    else:
+        mant = text_digits[0] + ("." + text_digits[1:] if len(text_digits) > 1 else "")
+        body = f"{mant}e{point - 1}"
+    text = ("-" if sign else "") + body
+    assert F(Decimal(text)) == value or not exact, (value, text)
+    assert len(text) <= 30, text
+    return text
+
+
+def mask(level):
+    return sum(1 << (n - 1) for n in range(level, 5))
+
+
+def affine(kind):
+    """name -> (a, b) with reference value = x * a - b, for every unit of the kind."""
+    out = {kind.ref: (F(1), F(0))}
+    for u in kind.units:
+        A, B = out[u.parent]
+        if u.reverse:
+            out[u.name] = (A / u.rate, B - u.offset * A / u.rate)
+        else:
+            out[u.name] = (u.rate * A, u.offset * A + B)
+    return out
+
+
+def respell(name, country):
+    pairs = ([("metre", "meter"), ("Metre", "Meter"), ("litre", "liter"), ("Litre", "Liter")]
+             if country == 1 else
+             [("meter", "metre"), ("Meter", "Metre"), ("liter", "litre"), ("Liter", "Litre")])
+    if "diameter" in name or "Diameter" in name:
+        return name
+    for a, b in pairs:
+        name = name.replace(a, b, 1)
+    return name
+
+
+def validate():
+    errors = []
+    for cat in range(9):
+        kinds = [k for k in model.KINDS if k.category == cat]
+        names = [u.name for k in kinds for u in k.all_units()]
+        if len(set(names)) != len(names):
+            errors.append(f"{model.CATEGORIES[cat]}: duplicate names")
+        for country in (1, 44):
+            if len({respell(n, country) for n in names}) != len(names):
+                errors.append(f"{model.CATEGORIES[cat]}: names collide when respelled for {country}")
+        for n in names:
+            if not (1 <= len(n) <= 30) or n[0] == " " or '"' in n or not n.isascii():
+                errors.append(f"bad name {n!r}")
+            for w in ("metre", "Metre", "litre", "Litre", "meter", "liter"):
+                if n.count(w) > 1:
+                    errors.append(f"{n!r} holds {w} twice")
+        if len(names) - len(kinds) > 799:
+            errors.append(f"{model.CATEGORIES[cat]}: too many conversions")
+    for k in model.KINDS:
+        for level in range(1, 5):
+            shown = [u.name for u in k.all_units() if u.level <= level]
+            if len(shown) == 1:
+                errors.append(f"{k.title}: Level {level} shows {shown[0]} alone")
+        for u in k.all_units():
+            if u.src not in SOURCES:
+                errors.append(f"{u.name}: unknown source {u.src}")
+    if errors:
+        sys.exit("\n".join(errors))
+
+
+def records(cat):
+    for k in model.KINDS:
+        if k.category != cat:
+            continue
+        for u in k.units:
+            a, b = (u.parent, u.name) if u.reverse else (u.name, u.parent)
+            yield a, b, u.rate, u.offset
+
+
+def write(path, lines):
+    with open(path, "wb") as f:
+        f.write("\r\n".join(lines).encode("ascii") + b"\r\n")
+
+
+def write_tvl():
+    for cat, stem in enumerate(model.FILES):
+        lines = ["[Tolvan V2.00]", "", f"[{model.CATEGORIES[cat]}]"]
+        for a, b, rate, offset in records(cat):
+            if cat == model.CUR:
+                assert offset == 0 and rate > 0
+                nums = number(rate)
+            elif cat == model.WOR:
+                nums = number(offset)
+            else:
+                nums = f"{number(rate)},{number(offset)}"
+            line = f'"{a}","{b}",{nums}'
+            assert len(line) <= 255
+            lines.append(line)
+        write(os.path.join(DATA, stem + ".tvl"), lines)
+        size = os.path.getsize(os.path.join(DATA, stem + ".tvl"))
+        assert size < 65536, (stem, size)
+
+
+def write_usl():
+    lines = ["[Tolvan V2.00 User Levels]"]
+    for cat in range(9):
+        lines += ["", f"[{model.CATEGORIES[cat]}]"]
+        for k in model.KINDS:
+            if k.category == cat:
+                for u in k.all_units():
+                    levels = "".join(f",{n}" for n in range(u.level, 5))
+                    lines.append(f'"{u.name}"{levels}')
+    write(os.path.join(DATA, "levels.usl"), lines)
+
+
+def frac(v):
+    return f"{v.numerator}/{v.denominator}" if v.denominator != 1 else str(v.numerator)
+
+
+def write_map():
+    rows = ["# category\treference\tunit\tlowest level\ta\tb\tunits expression\treference expression",
+            "# reference value = value x a - b (exact fractions); '-' where GNU units has no name;",
+            "# an expression ending in () is a GNU units function such as tempF.",
+            "# Generated by resources/data/gen/generate.py."]
+    for k in model.KINDS:
+        tf = affine(k)
+        for u in k.all_units():
+            a, b = tf[u.name]
+            rows.append("\t".join([str(k.category), k.ref, u.name, str(u.level), frac(a), frac(b),
+                                   u.units or "-", k.ref_unit.units or "-"]))
+    with open(os.path.join(ROOT, "tests", "dataset", "units_map.tsv"), "w") as f:
+        f.write("\n".join(rows) + "\n")
+
+
+def write_sources():
+    head = open(os.path.join(HERE, "sources_head.md")).read()
+    out = [head.rstrip(), "", "## Sources", ""]
+    for key in sorted(SOURCES):
+        out.append(f"- **{key}**: {SOURCES[key]}")
+    out += ["", "## Units", ""]
+    for cat in range(9):
+        kinds = [k for k in model.KINDS if k.category == cat]
+        count = sum(len(k.all_units()) for k in kinds)
+        out += [f"### {model.CATEGORIES[cat]} ({count} units)", ""]
+        for k in kinds:
+            tf = affine(k)
+            out += [f"*{k.title}* (reference: {k.ref})", "",
+                        "| Unit | 1 unit, or x units, in the reference unit | Levels | Source |",
+                    "|---|---|---|---|"]
+            for u in k.all_units():
+                a, b = tf[u.name]
+                if cat == model.WOR:
+                    rel = "reference" if u.name == k.ref else f"GMT = time - {number(b)} min"
+                elif b == 0:
+                    rel = number(a)
+                else:
+                    rel = f"x * {number(a)} - ({number(b)})"
+                levels = "4" if u.level == 4 else f"{u.level}-4"
+                out.append(f"| {u.name} | {rel} | {levels} | {u.src} |")
+            out.append("")
+    with open(os.path.join(DATA, "SOURCES.md"), "w") as f:
+        f.write("\n".join(out))
+
+
+def check_units():
+    """Compares every unit GNU units knows with units itself (one process for all)."""
+    items, feed = [], []
+    for k in model.KINDS:
+        if not k.ref_unit.units:
+            continue
+        tf = affine(k)
+        for u in k.units:
+            if not u.units:
+                continue
+            a, b = tf[u.name]
+            x = F("1234.5")
+            have = f"{u.units[:-2]}(1234.5)" if u.units.endswith("()") else f"1234.5 {u.units}"
+            items.append((u.name, float(x * a - b)))
+            feed += [have, k.ref_unit.units]
+    bad = 0
+    for (name, ours), have, want in zip(items, feed[0::2], feed[1::2]):
+        line = subprocess.run(["units", "-t", "-o", "%.17g", have, want],
+                              capture_output=True, text=True).stdout.strip()
+        try:
+            theirs = float(line)
+        except ValueError:
+            print(f"units: {name}: {have} -> {want}: {line}")
+            bad += 1
+            continue
+        if abs(ours - theirs) > 1e-12 * abs(theirs):
+            print(f"differs: {name}: ours {ours!r} units {theirs!r}")
+            bad += 1
+    print(f"{len(items)} units checked against GNU units, {bad} problems")
+    return bad == 0
+
+
+def main():
+    validate()
+    write_tvl()
+    write_usl()
+    write_map()
+    write_sources()
+    total = 0
+    for cat in range(9):
+        n = sum(len(k.all_units()) for k in model.KINDS if k.category == cat)
+        total += n
+        print(f"{model.CATEGORIES[cat]}: {n} units")
+    print(f"total: {total} units")
+    if "--check" in sys.argv and not check_units():
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
