@@ -1,0 +1,134 @@
+#include "resources/pictures.h"
+
+#include <string_view>
+
+#include "resources/picture_canvas.h"
+#include "resources/pictures_internal.h"
+
+namespace tolvan {
+
+namespace pictures {
+
+namespace {
+
+struct KeyFace {
+  int picture;  // the up picture; down is the next number
+  std::string_view label;
+  QColor colour;
+  int scale;
+};
+
+// Calculator keys by their up picture: digits dark blue, operators dark red,
+// clearing red, Off black.
+const KeyFace kKeys[] = {
+    {139, "1", vga::DarkBlue, 2}, {141, "2", vga::DarkBlue, 2}, {143, "3", vga::DarkBlue, 2},
+    {145, "4", vga::DarkBlue, 2}, {147, "5", vga::DarkBlue, 2}, {149, "6", vga::DarkBlue, 2},
+    {151, "7", vga::DarkBlue, 2}, {153, "8", vga::DarkBlue, 2}, {155, "9", vga::DarkBlue, 2},
+    {157, "0", vga::DarkBlue, 2}, {159, "/", vga::DarkRed, 2},  {161, "x", vga::DarkRed, 2},
+    {163, "-", vga::DarkRed, 2},  {165, "+", vga::DarkRed, 2},  {167, ".", vga::DarkBlue, 2},
+    {169, "~", vga::DarkRed, 2},  {171, "=", vga::DarkRed, 2},  {173, "C", vga::Red, 2},
+    {175, "CE", vga::Red, 1},     {177, "Off", vga::Black, 1},
+};
+
+}  // namespace
+
+QPixmap KeyPixmap(int firstPicture, bool down) {
+  Canvas c(26, 22, vga::LightGrey);
+  c.Bevel(0, 0, 26, 22, down);
+  for (const KeyFace& k : kKeys) {
+    if (k.picture != firstPicture) continue;
+    bool bold = k.scale == 1;
+    int w = Canvas::TextWidth(k.label, k.scale, bold);
+    int h = Canvas::TextHeight(k.scale);
+    int o = down ? 1 : 0;
+    c.Text((26 - w) / 2 + o, (22 - h) / 2 + o, k.label, k.colour, k.scale, bold);
+  }
+  return c.ToPixmap();
+}
+
+}  // namespace pictures
+
+int CalculatorKeyPicture(int command, bool down) {
+  int up = 0;
+  if (command == 1010) {
+    up = 157;
+  } else if (command >= 1011 && command <= 1019) {
+    up = 139 + 2 * (command - 1011);
+  } else {
+    switch (command) {
+      case 1020:
+        up = 159;
+        break;
+      case 1021:
+        up = 161;
+        break;
+      case 1022:
+        up = 163;
+        break;
+      case 1023:
+        up = 165;
+        break;
+      case 1024:
+        up = 167;
+        break;
+      case 1025:
+        up = 169;
+        break;
+      case 1026:
+        up = 173;
+        break;
+      case 1027:
+        up = 175;
+        break;
+      case 1028:
+        up = 171;
+        break;
+      case 1029:
+        up = 177;
+        break;
+      default:
+        return 0;
+    }
+  }
+  return up + (down ? 1 : 0);
+}
+
+QSize PictureSize(int n) {
+  if (n == 107 || n == 108) return {16, 24};
+  if (n == 109 || n == 110) return {16, 22};
+  if (n >= 111 && n <= 138) return {24, 22};
+  if (n >= 139 && n <= 178) return {26, 22};
+  if (n >= 179 && n <= 181) return {16, 24};
+  if (n == 183) return {38, 61};
+  return {};
+}
+
+QPixmap Picture(int n) {
+  using namespace pictures;
+  if (n == 107 || n == 108) return TransferPixmap(n == 108);
+  if (n == 109 || n == 110) return CalculatorSwitchPixmap(n == 110);
+  if (n >= 111 && n <= 130) return CategoryPixmap((n - 111) / 2, (n - 111) % 2 == 1);
+  if (n >= 131 && n <= 138) return LevelPixmap((n - 131) / 2, (n - 131) % 2 == 1);
+  if (n >= 139 && n <= 178) return KeyPixmap(n - (n - 139) % 2, (n - 139) % 2 == 1);
+  if (n >= 179 && n <= 181) return SpinPixmap(n - 179);
+  if (n == 183) return WizardPixmap();
+  return {};
+}
+
+QPixmap ProgramIconPixmap() { return pictures::IconPixmap(); }
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  QPixmap big = ProgramIconPixmap();
+  icon.addPixmap(big);
+  icon.addPixmap(big.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  return icon;
+}
+
+const QPixmap& PictureCache::Get(int number) {
+  auto it = cache_.find(number);
+  if (it == cache_.end()) it = cache_.emplace(number, Picture(number)).first;
+  return it->second;
+}
+
+}  // namespace tolvan

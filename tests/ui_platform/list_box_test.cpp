@@ -1,0 +1,134 @@
+#include "platform/qt/list_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tolvan {
+namespace {
+
+QStringList Texts(const ListBox& list) {
+  QStringList t;
+  for (int r = 0; r < list.Count(); ++r) t << list.TextAt(r);
+  return t;
+}
+
+class ListBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    list.resize(160, 200);
+    list.show();
+  }
+  void Fill(std::initializer_list<const char*> texts) {
+    for (const char* t : texts) list.AddString(QString::fromUtf8(t));
+  }
+  void Click(int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QRect r = list.visualItemRect(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, mods, r.center());
+  }
+  ListBox list;
+};
+
+TEST_F(ListBoxTest, SortsIgnoringCaseAndPutsEqualTextsAfterExistingOnes) {
+  EXPECT_EQ(list.AddString("banana"), 0);
+  EXPECT_EQ(list.AddString("Cherry"), 1);
+  EXPECT_EQ(list.AddString("apple"), 0);
+  EXPECT_EQ(list.AddString("Apple"), 1);  // equal ignoring case: after "apple"
+  EXPECT_EQ(list.AddString("APPLE pie"), 2);
+  EXPECT_EQ(list.AddString("<Current Time>"), 0);
+  EXPECT_EQ(Texts(list),
+            (QStringList{"<Current Time>", "apple", "Apple", "APPLE pie", "banana", "Cherry"}));
+
+  ListBox unsorted(nullptr, false);
+  unsorted.AddString("b");
+  EXPECT_EQ(unsorted.AddString("a"), 1);
+}
+
+TEST_F(ListBoxTest, PrefixSearchIgnoresCaseStartsAfterAndWraps) {
+  Fill({"Metre", "Metres per Second", "Mile", "Kilometre", "metre (Dis)"});
+  // Order: Kilometre, Metre, metre (Dis), Metres per Second, Mile
+  struct Case {
+    int startAfter;
+    const char* prefix;
+    int expected;
+  };
+  const Case cases[] = {
+      {-1, "metre", 1}, {1, "metre", 2}, {3, "metre", 1},  // wraps round to the top
+      {-1, "MI", 4},    {4, "mi", 4},    {-1, "kilo", 0},
+      {-1, "foot", -1}, {-1, "", 0},     {99, "Mile", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.prefix) + " after " + std::to_string(c.startAfter));
+    EXPECT_EQ(list.FindPrefix(c.startAfter, c.prefix), c.expected);
+  }
+  ListBox empty;
+  EXPECT_EQ(empty.FindPrefix(-1, ""), -1);
+}
+
+TEST_F(ListBoxTest, OnlyTheUsersChangesNotify) {
+  QSignalSpy spy(&list, &ListBox::userSelectionChanged);
+  Fill({"a", "b", "c", "d"});
+  list.SetCurrentRow(2);
+  EXPECT_EQ(list.SelectPrefix(-1, "B"), 1);
+  EXPECT_EQ(list.SelectPrefix(-1, "zz"), -1);
+  EXPECT_EQ(list.CurrentRow(), 1);  // a failed search leaves the selection
+  list.DeleteString(1);
+  EXPECT_EQ(Texts(list), (QStringList{"a", "c", "d"}));
+  list.ResetContent();
+  Fill({"a", "b", "c", "d"});
+  EXPECT_EQ(spy.count(), 0);
+  EXPECT_EQ(list.CurrentRow(), -1);
+
+  Click(3);
+  EXPECT_EQ(spy.count(), 1);
+  EXPECT_EQ(list.CurrentText(), "d");
+  list.setFocus();
+  QTest::keyClick(&list, Qt::Key_Up);
+  EXPECT_EQ(spy.count(), 2);
+  EXPECT_EQ(list.CurrentRow(), 2);
+}
+
+TEST_F(ListBoxTest, SingleSelectionCannotBeClearedByTheMouse) {
+  Fill({"a", "b", "c"});
+  Click(1);
+  Click(1, Qt::ControlModifier);
+  EXPECT_EQ(list.CurrentRow(), 1);
+  QRect last = list.visualItemRect(list.item(2));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, last.bottom() + 30));
+  EXPECT_EQ(list.CurrentRow(), 1);
+}
+
+TEST_F(ListBoxTest, TypedLettersJumpToTheNextMatch) {
+  Fill({"Bar", "baz", "Cup", "bell"});  // Bar, baz, bell, Cup
+  QSignalSpy spy(&list, &ListBox::userSelectionChanged);
+  list.setFocus();
+  QTest::keyClicks(&list, "bbb");
+  EXPECT_EQ(list.CurrentText(), "bell");
+  QTest::keyClick(&list, Qt::Key_B);
+  EXPECT_EQ(list.CurrentText(), "Bar");  // wrapped
+  EXPECT_EQ(spy.count(), 4);
+}
+
+TEST(ListBoxMultiple, SelectedRowsComeInListOrder) {
+  ListBox list(nullptr, true, ListBox::Mode::Multiple);
+  list.resize(160, 200);
+  list.show();
+  for (const char* t : {"a", "b", "c", "d", "e"}) list.AddString(t);
+  QSignalSpy spy(&list, &ListBox::userSelectionChanged);
+  for (int row : {3, 0, 2}) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(row)).center());
+  }
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 2, 3}));
+  EXPECT_EQ(spy.count(), 3);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(list.item(2)).center());
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 3}));  // a click toggles
+  list.SetRowSelected(4, true);
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 3, 4}));
+  EXPECT_EQ(spy.count(), 4);
+}
+
+}  // namespace
+}  // namespace tolvan

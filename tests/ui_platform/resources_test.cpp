@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMenuBar>
+#include <set>
+
+#include "data/categories.h"
+#include "platform/api/geometry.h"
+#include "resources/accelerator_resource.h"
+#include "resources/main_template.h"
+#include "resources/menu_resource.h"
+#include "resources/pictures.h"
+#include "resources/string_table.h"
+
+namespace tolvan {
+namespace {
+
+TEST(MainMenu, EveryCommandWithItsExactText) {
+  QMenuBar bar;
+  BuildMenuBar(bar);
+  struct Item {
+    int popup;
+    int id;
+    const char* text;
+  };
+  const Item items[] = {
+      {0, 40001, "&Import"},
+      {0, 40051, "I&mport User Levels"},
+      {0, 40035, "&Export"},
+      {0, 40050, "Export &User Levels"},
+      {0, 40038, "&Preferences..."},
+      {0, 40003, "E&xit\tAlt+X"},
+      {1, 40030, "Copy &Left\tShift+C"},
+      {1, 40031, "Copy &Right\tCtrl+C"},
+      {1, 40032, "Paste Le&ft\tShift+V"},
+      {1, 40033, "Paste R&ight\tCtrl+V"},
+      {1, 40036, "&Quick Edit\tCtrl+E"},
+      {1, 40006, "&New Conversion"},
+      {1, 40007, "&Edit Conversion"},
+      {1, 40008, "&Delete Conversion"},
+      {1, 40049, "Edit &User Levels"},
+      {2, 1031, "&Currency && Commodities"},
+      {2, 1039, "&Miscellaneous"},
+      {2, 1040, "A&ll Categories"},
+      {3, 1041, "Level &1"},
+      {3, 1044, "Level &4"},
+      {3, 40039, "&Always On Top"},
+      {3, 40040, "&Calculator"},
+      {3, 40046, "Show Full &Left\tShift+F"},
+      {3, 40047, "Show Full &Right\tCtrl+F"},
+      {4, 40029, "&Contents"},
+      {4, 40041, "Search for Help on..."},
+      {4, 40042, "Using Help"},
+      {4, 40037, "&About"},
+  };
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.id);
+    QAction* a = FindMenuAction(bar, item.id);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), QString::fromUtf8(item.text));
+    EXPECT_NE(FindMenuAction(*MenuBarPopup(bar, item.popup), item.id), nullptr);
+  }
+  for (int id = 1031; id <= 1044; ++id) {
+    ASSERT_NE(FindMenuAction(bar, id), nullptr) << id;
+    EXPECT_TRUE(FindMenuAction(bar, id)->isCheckable());
+  }
+  for (int id : EditLockCommands()) EXPECT_NE(FindMenuAction(bar, id), nullptr) << id;
+  EXPECT_EQ(EditLockCommands().size(), 9u);
+  EXPECT_EQ(FindMenuAction(bar, 4242), nullptr);
+}
+
+TEST(MainMenu, PopupsInOrderAndNoRegisteredShortcuts) {
+  QMenuBar bar;
+  BuildMenuBar(bar);
+  const char* titles[] = {"&File", "&Edit", "&Category", "&View", "&Help"};
+  for (int k = 0; k < 5; ++k) {
+    ASSERT_NE(MenuBarPopup(bar, k), nullptr);
+    EXPECT_EQ(MenuBarPopup(bar, k)->title(), titles[k]);
+  }
+  EXPECT_EQ(MenuBarPopup(bar, 5), nullptr);
+  // The File popup ends with a separator and the five recent entries.
+  QList<QAction*> file = MenuBarPopup(bar, 0)->actions();
+  ASSERT_GE(file.size(), 6);
+  EXPECT_TRUE(file[file.size() - 6]->isSeparator());
+  for (int i = 0; i < RECENT_COMMAND_COUNT; ++i) {
+    QAction* a = file[file.size() - 5 + i];
+    EXPECT_EQ(a->data().toInt(), FIRST_RECENT_COMMAND + i);
+    EXPECT_EQ(a->text(), QString("&%1").arg(i + 1));
+  }
+  for (const MenuItemData& item : MainMenuItems()) {
+    if (item.kind != MenuItemKind::Command) continue;
+    EXPECT_TRUE(FindMenuAction(bar, item.id)->shortcut().isEmpty()) << item.id;
+  }
+}
+
+TEST(Accelerators, EveryKeyOnceAndEveryCommandKnown) {
+  std::set<std::pair<int, int>> keys;
+  QMenuBar bar;
+  BuildMenuBar(bar);
+  for (const AcceleratorKey& k : TolvanAccelerators()) {
+    EXPECT_TRUE(keys.insert({k.key, k.modifiers.toInt()}).second) << k.key;
+    bool inMenu = FindMenuAction(bar, k.command) != nullptr;
+    bool windowOnly = (k.command >= 1010 && k.command <= 1028) || k.command == 1112 ||
+                      k.command == 1121 || k.command == 40044 || k.command == 40045;
+    EXPECT_TRUE(inMenu || windowOnly) << k.command;
+  }
+}
+
+TEST(StringTable, StatusTextsArePaddedToTheirLengths) {
+  for (int id = 1; id <= 49; ++id) {
+    SCOPED_TRACE(id);
+    auto s = FindStringResource(id);
+    ASSERT_TRUE(s.has_value());
+    std::size_t expected = id == 23 ? 115 : id == 37 ? 144 : id == 49 ? 108 : 105;
+    EXPECT_EQ(s->size(), expected);
+    EXPECT_NE(StringText(id).back(), ' ');
+  }
+  EXPECT_EQ(LoadStringResource(37, 124), "Help" + std::string(120, ' '));
+  EXPECT_EQ(LoadStringResource(23, 124).size(), 115u);
+  EXPECT_EQ(LoadStringResource(999), "");
+  EXPECT_FALSE(FindStringResource(54).has_value());
+}
+
+TEST(StringTable, Texts) {
+  struct Case {
+    int id;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, "Currency && Commodities - exchange rates and commodity prices."},
+      {10, "All Categories - views all the conversions in current user setting"},
+      {13, "User Level 3 - restricts visible conversions to user defined set 3."},
+      {19, "Transfer calculator total to this side and switch the calculator off"},
+      {20, "Launch calculator with the value currently in this side"},
+      {28, "Paste from the clipboard to righthand side of the conversion"},
+      {43, "Search for keyword in index the Help file"},
+      {49, "Edit the user levels for the conversion units"},
+      {50, "Which Category?"},
+      {53, "What Is The Conversion Rate?"},
+      {62, "Edit The Conversion Rate"},
+      {70, "Are You Sure?"},
+      {71, "In which category is the conversion you want to edit? Click the appropriate button."},
+      {75, "Enter the conversion rate between the new and existing unit in the Offset box."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StringText(c.id), c.text) << c.id;
+  for (int k = 0; k < CATEGORY_COUNT; ++k)
+    EXPECT_EQ(StringText(FIRST_CATEGORY_NAME_STRING + k), CategoryName(k)) << k;
+}
+
+bool IsPaletteColour(QRgb c) {
+  static const std::set<QRgb> palette = {
+      qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+      qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+      qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+      qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+  return palette.count(c | 0xFF000000u) != 0;
+}
+
+TEST(Pictures, EveryNumberHasItsSizeAndOnlyPaletteColours) {
+  struct Range {
+    int first, last;
+    QSize size;
+  };
+  const Range ranges[] = {{107, 108, {16, 24}}, {109, 110, {16, 22}}, {111, 138, {24, 22}},
+                          {139, 178, {26, 22}}, {179, 181, {16, 24}}, {183, 183, {38, 61}}};
+  for (const Range& r : ranges) {
+    for (int n = r.first; n <= r.last; ++n) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(PictureSize(n), r.size);
+      QImage image = Picture(n).toImage();
+      ASSERT_EQ(image.size(), r.size);
+      int off = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) off += IsPaletteColour(image.pixel(x, y)) ? 0 : 1;
+      EXPECT_EQ(off, 0);
+    }
+  }
+  EXPECT_TRUE(Picture(182).isNull());
+  EXPECT_TRUE(Picture(106).isNull());
+  EXPECT_TRUE(PictureSize(184).isEmpty());
+  EXPECT_EQ(ProgramIconPixmap().size(), QSize(32, 32));
+  EXPECT_FALSE(ProgramIcon().isNull());
+  // Up and down differ; distinct pictures differ from each other.
+  for (int n = 107; n <= 177; n += 2)
+    EXPECT_NE(Picture(n).toImage(), Picture(n + 1).toImage()) << n;
+  PictureCache cache;
+  EXPECT_EQ(cache.Get(151).toImage(), Picture(151).toImage());
+  EXPECT_EQ(&cache.Get(151), &cache.Get(151));
+}
+
+TEST(Pictures, CalculatorKeys) {
+  struct Case {
+    int command, up;
+  };
+  const Case cases[] = {{1017, 151}, {1018, 153}, {1019, 155}, {1020, 159}, {1014, 145},
+                        {1015, 147}, {1016, 149}, {1021, 161}, {1011, 139}, {1012, 141},
+                        {1013, 143}, {1022, 163}, {1010, 157}, {1024, 167}, {1025, 169},
+                        {1023, 165}, {1029, 177}, {1026, 173}, {1027, 175}, {1028, 171}};
+  std::set<int> numbers;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CalculatorKeyPicture(c.command, false), c.up) << c.command;
+    EXPECT_EQ(CalculatorKeyPicture(c.command, true), c.up + 1) << c.command;
+    numbers.insert(c.up);
+  }
+  EXPECT_EQ(numbers.size(), 20u);
+  EXPECT_EQ(CalculatorKeyPicture(1030, false), 0);
+  EXPECT_EQ(CategoryPicture(9, true), 130);
+  EXPECT_EQ(LevelPicture(3, false), 137);
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+TEST(MainTemplateTest, ControlsAndKeys) {
+  std::set<int> keys;
+  const TemplateControl* firstTabStop = nullptr;
+  for (const TemplateControl& c : MainTemplate()) {
+    if (c.tabStop && firstTabStop == nullptr) firstTabStop = &c;
+    if (c.kind != ControlKind::KeyButton) continue;
+    EXPECT_TRUE(keys.insert(c.id).second) << c.id;
+    EXPECT_EQ(c.w, 14);
+    EXPECT_EQ(c.h, 13);
+    // Every key, sized to 26 × 22 pixels, stays inside the wide window.
+    EXPECT_LT(DialogX(c.x, 100) + KEY_WIDTH, Scaled(WIDE_WIDTH_UNITS, 100));
+  }
+  EXPECT_EQ(keys.size(), 20u);
+  EXPECT_EQ(*keys.begin(), 1010);
+  EXPECT_EQ(*keys.rbegin(), 1029);
+  ASSERT_NE(firstTabStop, nullptr);
+  EXPECT_EQ(firstTabStop->id, 1017);  // the initial focus: key 7
+  const TemplateControl* left = FindTemplateControl(1003);
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(DialogRect(left->x, left->y, left->w, left->h, 100), (Rect{8, 40, 148, 24}));
+  EXPECT_EQ(FindTemplateControl(1141)->kind, ControlKind::WhiteFrame);
+  EXPECT_EQ(FindTemplateControl(4242), nullptr);
+  EXPECT_EQ(CategoryPictureX(9), 222);
+  EXPECT_EQ(LevelPictureX(3), 324);
+  EXPECT_EQ(StripTop(34), 6);
+}
+
+}  // namespace
+}  // namespace tolvan

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/api/ui_fakes.h"
+#include "platform/qt/program_dialog.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_single_instance.h"
+#include "platform/qt/qt_timer_service.h"
+
+namespace tolvan {
+namespace {
+
+TEST(QtTimers, StartRestartStopAndTicks) {
+  QtTimerService timers;
+  std::vector<int> ticks;
+  timers.SetHandler(MAIN_WINDOW, [&](int timer) { ticks.push_back(timer); });
+  EXPECT_FALSE(timers.IsRunning(MAIN_WINDOW, CLOCK_TIMER));
+  EXPECT_FALSE(timers.Start(MAIN_WINDOW, CLOCK_TIMER, 0));
+  ASSERT_TRUE(timers.Start(MAIN_WINDOW, SPIN_TIMER, 1));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ticks.empty(); }, 5000));
+  EXPECT_EQ(ticks.front(), SPIN_TIMER);
+  EXPECT_TRUE(timers.Start(MAIN_WINDOW, SPIN_TIMER, 100));  // restart
+  EXPECT_TRUE(timers.IsRunning(MAIN_WINDOW, SPIN_TIMER));
+  timers.Stop(MAIN_WINDOW, SPIN_TIMER);
+  timers.Stop(MAIN_WINDOW, CLOCK_TIMER);  // not running: harmless
+  EXPECT_FALSE(timers.IsRunning(MAIN_WINDOW, SPIN_TIMER));
+}
+
+TEST(QtServices, ClipboardAndCursor) {
+  QtClipboard clipboard;
+  ASSERT_TRUE(clipboard.PutText("1,234.5"));
+  EXPECT_TRUE(clipboard.HasText());
+  EXPECT_EQ(clipboard.GetText().value_or(""), "1,234.5");
+  QGuiApplication::clipboard()->clear();
+  EXPECT_FALSE(clipboard.GetText().has_value());
+
+  QtCursor cursor;
+  cursor.ShowWait();
+  cursor.ShowWait();
+  EXPECT_TRUE(cursor.WaitShowing());
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  cursor.ShowArrow();
+  EXPECT_FALSE(cursor.WaitShowing());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtServices, HelpEngineHandsRequestsToItsViewer) {
+  QtHelpEngine help;
+  help.ShowTopic(80);  // no viewer yet: ignored
+  std::vector<std::pair<QtHelpEngine::Request, int>> seen;
+  help.SetViewer([&](QtHelpEngine::Request r, int topic) { seen.push_back({r, topic}); });
+  help.ShowTopic(15);
+  help.ShowContents();
+  help.Quit();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], std::make_pair(QtHelpEngine::Request::Topic, 15));
+  EXPECT_EQ(seen[1].first, QtHelpEngine::Request::Contents);
+  EXPECT_EQ(seen[2].first, QtHelpEngine::Request::Quit);
+}
+
+TEST(QtSingleInstance, SecondStartBringsTheFirstForward) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("tolvan-test");
+  int activations = 0;
+  {
+    QtSingleInstance first(path);
+    ASSERT_TRUE(first.Claim([&] { ++activations; }));
+    QtSingleInstance second(path);
+    EXPECT_FALSE(second.Claim([] { FAIL() << "the second copy is never activated"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 5000));
+  }
+  // The first copy has gone: the next start runs.
+  {
+    QtSingleInstance again(path);
+    EXPECT_TRUE(again.Claim([] {}));
+  }
+  // A copy that died left its lock and socket behind: both are stale.
+  QFile lock(path + ".lock");
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write("999999999\ntolvan\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  lock.close();
+  QFile socket(path);
+  ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+  socket.close();
+  QtSingleInstance afterCrash(path);
+  EXPECT_TRUE(afterCrash.Claim([] {}));
+  EXPECT_FALSE(QtSingleInstance::DefaultServerName().isEmpty());
+}
+
+class NamedDialog : public ProgramDialog {
+ public:
+  explicit NamedDialog(QWidget* owner) : ProgramDialog(owner, "Full") {
+    field = new QLineEdit(this);
+  }
+  QLineEdit* field;
+};
+
+TEST(ProgramDialogs, ScriptedRunnerDrivesTheDialog) {
+  QWidget owner;
+  owner.setGeometry(100, 100, 500, 400);
+  NamedDialog dialog(&owner);
+  dialog.SetTemplateSize(177, 78, 100);
+  EXPECT_EQ(dialog.size(), QSize(309, 126));
+  EXPECT_EQ(dialog.TemplateName(), "Full");
+
+  FakeDialogRunner runner;
+  runner.Expect("Full", [](ModalDialog& d) {
+    auto& full = dynamic_cast<NamedDialog&>(d);
+    full.field->setText("typed");
+    return 1;
+  });
+  DialogRunner& r = runner;
+  EXPECT_EQ(r.Run(dialog), 1);
+  EXPECT_EQ(dialog.field->text(), "typed");
+  EXPECT_EQ(r.Run(dialog), 0);  // no script left: the default result
+  EXPECT_EQ(runner.opened, (std::vector<std::string>{"Full", "Full"}));
+}
+
+TEST(ProgramDialogs, OpensCentredOverItsOwner) {
+  QWidget owner;
+  owner.setGeometry(100, 100, 500, 400);
+  owner.show();
+  NamedDialog dialog(&owner);
+  dialog.SetTemplateSize(100, 50, 100);
+  dialog.show();
+  // Outer rectangles on both sides, frames included.
+  QRect o = owner.frameGeometry(), d = dialog.frameGeometry();
+  EXPECT_EQ(d.topLeft(),
+            QPoint(o.x() + o.width() / 2 - d.width() / 2, o.y() + o.height() / 2 - d.height() / 2));
+  dialog.hide();
+}
+
+}  // namespace
+}  // namespace tolvan
