@@ -1,0 +1,45 @@
+// The selection each view remembers in its settings section, and the six
+// display settings of the window.
+#include <string>
+
+#include "mainwin/logic/mainwin_logic.h"
+#include "settings/store/profile_store.h"
+#include "settings/store/setting_keys.h"
+
+namespace tolvan {
+
+ViewMemory ReadViewMemory(const ProfileStore& settings, Category view, int currentLevel) {
+  return ViewMemory{ReadViewFrom(settings, view), ReadViewTo(settings, view),
+                    ReadViewUserLevel(settings, view, currentLevel)};
+}
+
+void WriteViewMemory(ProfileStore& settings, Category view, const ViewMemory& memory) {
+  WriteViewSelection(settings, view, memory.from, memory.to, memory.userLevel);
+}
+
+std::optional<ViewMemory> SelectionToSave(const ConversionData& data, Category view, int level,
+                                          std::string_view leftEntry, std::string_view rightEntry) {
+  if (leftEntry.empty() || rightEntry.empty()) return std::nullopt;
+  Category working = view;
+  if (view == ALL_CATEGORIES) {
+    working = EntryCategory(view, leftEntry);
+    if (working < 0 || working != EntryCategory(view, rightEntry)) return std::nullopt;
+  }
+  if (!PathExists(data, working, EntryUnitName(view, leftEntry), EntryUnitName(view, rightEntry))) {
+    return std::nullopt;
+  }
+  return ViewMemory{std::string(leftEntry), std::string(rightEntry), level};
+}
+
+DisplaySettings ReadDisplaySettings(const ProfileStore& settings) {
+  DisplaySettings d;
+  d.currencyDecimals = ReadCurrencyDecimals(settings);
+  d.currencyZeroCut = ReadSetting(settings, IntSetting::CurrencyZero);
+  d.generalDecimals = ReadGeneralDecimals(settings);
+  d.generalZeroCut = ReadSetting(settings, IntSetting::GeneralZero);
+  d.commas = ReadSetting(settings, IntSetting::Commas);
+  d.changeSelectedUnit = ReadSetting(settings, IntSetting::ChangeSelectedUnit);
+  return d;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,49 @@
+// The program's entry point.
+#include <QApplication>
+
+#include "data/data_file.h"
+#include "mainwin/program_session.h"
+#include "mainwin/shutdown_signals.h"
+#include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_single_instance.h"
+#include "platform/qt/qt_timer_service.h"
+#include "platform/qt/window_support.h"
+#include "settings/store/country_code.h"
+#include "settings/store/profile_store.h"
+
+int main(int argc, char** argv) {
+  using namespace tolvan;
+  PrepareProgramEnvironment();
+  QApplication app(argc, argv);
+  InstallProgramLook(app);
+
+  QtMessageBoxes messages;
+  QtTimerService timers;
+  QtClock clock;
+  QtCursor cursor;
+  QtScreenMetrics screen;
+  QtHelpEngine help;
+  QtSingleInstance instance(QtSingleInstance::DefaultServerName());
+  ProgramServices services{messages, timers, clock,    cursor,
+                           screen,   help,   instance, CountryCodeFromLocale()};
+  ProgramSession session(services, DefaultDataPath(), DefaultSettingsPath());
+  if (!session.Start()) return 0;
+  messages.SetOwner(session.Window());
+  timers.SetHandler(MAIN_WINDOW, [&session](int timer) {
+    if (timer == CLOCK_TIMER && session.Window()) session.Window()->ClockTick();
+  });
+  // Stopping by the system, or the application quitting any other way, goes
+  // through the window's close handling too.
+  ShutdownSignals shutdown([&session] {
+    if (session.Window()) session.Window()->close();
+  });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] {
+    if (session.Window() && !session.Window()->Closed()) session.Window()->close();
+  });
+  session.Show();
+  int result = session.Run();
+  timers.SetHandler(MAIN_WINDOW, {});
+  return result;
+}

@@ -1,0 +1,84 @@
+#include "mainwin/program_session.h"
+
+#include <QApplication>
+
+#include "platform/api/help_engine.h"
+#include "platform/api/single_instance.h"
+#include "platform/qt/accelerator_filter.h"
+#include "platform/qt/window_support.h"
+#include "resources/accelerator_resource.h"
+#include "settings/store/first_run.h"
+#include "settings/store/setting_keys.h"
+
+namespace tolvan {
+
+ProgramSession::ProgramSession(ProgramServices services, std::filesystem::path dataPath,
+                               std::filesystem::path settingsPath, MainWindowHooks hooks)
+    : services_(services),
+      settings_(std::move(settingsPath)),
+      dataFile_(std::move(dataPath), services.messages, services.countryCode),
+      hooks_(std::move(hooks)) {}
+
+ProgramSession::~ProgramSession() {
+  // In the start-up's reverse: the window, then the key and F1 route. The
+  // fonts are values the widgets copied; they go with the session.
+  window_.reset();
+  if (accelerators_) qApp->removeEventFilter(accelerators_.get());
+  accelerators_.reset();
+}
+
+bool ProgramSession::Start() {
+  if (!services_.instance.Claim([this] {
+        if (window_) BringToFront(*window_);
+      })) {
+    return false;
+  }
+  if (IsNewSettingsFile(settings_)) WriteFirstRunSettings(settings_);
+  editFont_ = ProgramFont(EDIT_FONT_HEIGHT);
+  listFont_ = ProgramFont(LIST_FONT_HEIGHT);
+
+  if (!hooks_.postQuit) hooks_.postQuit = [] { QCoreApplication::quit(); };
+  MainWindowServices ws{services_.messages,
+                        services_.timers,
+                        services_.clock,
+                        services_.cursor,
+                        services_.screen,
+                        services_.help,
+                        settings_,
+                        dataFile_,
+                        data_,
+                        engine_,
+                        services_.countryCode};
+  window_ = std::make_unique<MainWindow>(ws, hooks_);
+  if (!window_->Initialise(editFont_, listFont_)) {
+    window_.reset();
+    return false;
+  }
+  std::span<const AcceleratorKey> table = TolvanAccelerators();
+  accelerators_ = std::make_unique<AcceleratorFilter>(
+      std::vector<AcceleratorKey>(table.begin(), table.end()), window_.get(), [this](int command) {
+        if (window_) window_->Accelerator(command);
+      });
+  accelerators_->SetContextHelpHandler([this](int code) {
+    if (!window_) return;
+    if (hooks_.contextHelp) {
+      hooks_.contextHelp(code);
+    } else {
+      services_.help.ShowTopic(window_->State().helpContext);
+    }
+  });
+  qApp->installEventFilter(accelerators_.get());
+  return true;
+}
+
+void ProgramSession::Show() {
+  window_->show();
+  window_->ShowFirstRunNoticeIfDue();
+}
+
+int ProgramSession::Run() {
+  QApplication::exec();
+  return 0;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,65 @@
+#pragma once
+// Start-up and teardown of the program: one running copy, the first-run
+// settings, the two fonts, the accelerators whatever has the focus, the main
+// window and the route of F1 from dialogs and menus to its context help.
+#include <QFont>
+#include <filesystem>
+#include <memory>
+
+#include "data/conversion_data.h"
+#include "data/data_file.h"
+#include "engine/engine.h"
+#include "mainwin/main_window.h"
+#include "settings/store/profile_store.h"
+
+namespace tolvan {
+
+class AcceleratorFilter;
+class SingleInstance;
+
+struct ProgramServices {
+  MessageBoxes& messages;
+  TimerService& timers;
+  Clock& clock;
+  CursorService& cursor;
+  ScreenMetrics& screen;
+  HelpEngine& help;
+  SingleInstance& instance;
+  int countryCode = 0;
+};
+
+class ProgramSession {
+ public:
+  ProgramSession(ProgramServices services, std::filesystem::path dataPath,
+                 std::filesystem::path settingsPath, MainWindowHooks hooks = {});
+  ~ProgramSession();
+
+  // Start-up up to the message loop. False when this start ends at once: a
+  // copy already runs (it was asked to come forward) or the data could not
+  // be loaded.
+  bool Start();
+  // Shows the window and, on a first run, the Current Time notice.
+  void Show();
+  // The message loop; returns the program's result (always 0).
+  int Run();
+
+  MainWindow* Window() { return window_.get(); }
+  ProfileStore& Settings() { return settings_; }
+  ConversionData& Data() { return data_; }
+  const QFont& EditFont() const { return editFont_; }
+  const QFont& ListFont() const { return listFont_; }
+
+ private:
+  ProgramServices services_;
+  ProfileStore settings_;
+  ConversionData data_;
+  EngineState engine_;
+  DataFile dataFile_;
+  MainWindowHooks hooks_;
+  QFont editFont_;
+  QFont listFont_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<AcceleratorFilter> accelerators_;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,20 @@
+// Writes the sample data set to the TOLVAN.DAT named on the command line.
+#include <iostream>
+
+#include "data/data_file.h"
+#include "platform/api/fakes.h"
+#include "tests/ui_mainwin/sample_data.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: mainwin_sample_data OUT/TOLVAN.DAT\n";
+    return 2;
+  }
+  tolvan::FakeMessageBoxes messages;
+  tolvan::DataFile file(argv[1], messages, 0);
+  if (!file.SaveConversionData(tolvan::SampleConversionData())) {
+    std::cerr << "mainwin_sample_data: cannot write " << argv[1] << "\n";
+    return 1;
+  }
+  return 0;
+}

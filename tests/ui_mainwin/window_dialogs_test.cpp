@@ -1,0 +1,208 @@
+// What the window does around the dialogs it opens, and start-up placement.
+#include <QDialog>
+
+#include "tests/ui_mainwin/window_fixture.h"
+
+namespace tolvan {
+namespace {
+
+class AroundDialogsTest : public WindowTest {
+ protected:
+  void Distance(const char* from = "Kilometre", const char* to = "Metre") { SetView(1, from, to); }
+};
+
+TEST_F(AroundDialogsTest, PreferencesReformatsFromTheFocusedSide) {
+  Distance();
+  MainWindowHooks hooks;
+  hooks.dialogs[cmd::PREFERENCES] = [this] {
+    ProfileStore ini = Ini();
+    ini.WriteInt("Tolvan", "Commas", 0);
+    ini.WriteInt("Tolvan", "GeneralDec", 1);
+    return 1;
+  };
+  ASSERT_TRUE(Start(hooks));
+  Type(C().rightValue, "1234");
+  EXPECT_EQ(LeftText(), "1.234");
+  Window()->Command(cmd::PREFERENCES);
+  EXPECT_EQ(State().display.commas, 0);
+  EXPECT_EQ(RightText(), "1234");
+  EXPECT_EQ(LeftText(), "1.2");
+}
+
+TEST_F(AroundDialogsTest, CancelledQuickEditReloadsTheDataFile) {
+  Distance();
+  MainWindowHooks hooks;
+  hooks.dialogs[cmd::QUICK_EDIT] = [this] {
+    session->Data()[1].conversions.clear();
+    return 0;  // cancelled
+  };
+  hooks.dialogs[cmd::NEW_CONVERSION] = [this] {
+    session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
+    return 1;
+  };
+  ASSERT_TRUE(Start(hooks));
+  Window()->Command(cmd::QUICK_EDIT);
+  EXPECT_EQ(session->Data()[1].conversions.size(), SampleConversionData()[1].conversions.size());
+  EXPECT_EQ(LeftUnit(), "Kilometre");
+  Window()->Command(cmd::NEW_CONVERSION);
+  auto left = Entries(*C().leftUnits);
+  EXPECT_NE(std::find(left.begin(), left.end(), "Yard"), left.end());
+  EXPECT_EQ(LeftUnit(), "Kilometre");  // the remembered pair comes back
+}
+
+TEST_F(AroundDialogsTest, CommandsOfLaterFeaturesDoNothingYet) {
+  ASSERT_TRUE(Start());
+  const std::string ini = IniText();
+  for (int c :
+       {40001, 40006, 40007, 40008, 40029, 40030, 40031, 40032, 40033, 40035, 40036, 40037, 40038,
+        40039, 40041, 40042, 40046, 40047, 40049, 40050, 40051, 1112,  1114,  1020,  1025,  1028}) {
+    Window()->Command(c);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_FALSE(Window()->Closed());
+  EXPECT_EQ(IniText(), ini);
+}
+
+TEST_F(AroundDialogsTest, RefusedKeystrokeAfterAConversionKeepsTheShownResult) {
+  Distance();
+  ASSERT_TRUE(Start());
+  Type(C().leftValue, "3");
+  ASSERT_EQ(RightText(), "3,000");
+  C().rightValue->setFocus();
+  C().rightValue->end(false);
+  QTest::keyClicks(C().rightValue, "x");
+  EXPECT_EQ(RightText(), "3,000");
+  EXPECT_EQ(LeftText(), "3");
+}
+
+TEST_F(AroundDialogsTest, UnitChangeToAZeroResultResetsTheSource) {
+  Distance("Centimetre", "Metre");
+  Ini().WriteInt("Tolvan", "GeneralDec", 2);
+  ASSERT_TRUE(Start());
+  Type(C().leftValue, "1");
+  EXPECT_EQ(RightText(), "0.01");
+  ClickUnit(C().rightUnits, "Kilometre");
+  EXPECT_EQ(RightText(), "0");
+  EXPECT_EQ(LeftText(), "0");
+}
+
+TEST_F(AroundDialogsTest, StartPlacesTheWindow) {
+  struct Case {
+    int x, y, h;
+    bool centred;
+  } cases[] = {{2000, 10, 300, true},
+               {10, 1000, 300, true},
+               {-1, -1, 300, false},
+               {-1, -1, -1, true},
+               {999, 743, 280, false}};
+  for (const Case& c : cases) {
+    ProfileStore ini = Ini();
+    ini.WriteInt("Tolvan", "X", c.x);
+    ini.WriteInt("Tolvan", "Y", c.y);
+    ini.WriteInt("Tolvan", "H", c.h);
+    ASSERT_TRUE(Start());
+    const QPoint centre(1024 / 2 - Window()->width() / 2, 768 / 2 - Window()->height() / 2);
+    if (c.centred) {
+      EXPECT_EQ(Window()->pos(), centre) << c.x << "," << c.y;
+    } else {
+      EXPECT_EQ(Window()->pos(), QPoint(c.x, c.y));
+      EXPECT_EQ(Window()->height(), c.h - 27);  // "H" counts the caption and borders
+    }
+    session.reset();
+  }
+}
+
+TEST_F(AroundDialogsTest, StartViewAndLevelRules) {
+  struct Case {
+    int category, level;
+    Category view;
+    int shownLevel;
+  } cases[] = {{11, 1, 0, 0}, {0, 1, 0, 0}, {10, 9, ALL_CATEGORIES, 0}, {3, 4, 2, 3}};
+  for (const Case& c : cases) {
+    ProfileStore ini = Ini();
+    ini.WriteInt("Tolvan", "Category", c.category);
+    ini.WriteInt("Tolvan", "UserLevel", c.level);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(State().currentCategory, c.view) << c.category;
+    EXPECT_EQ(State().currentLevel, c.shownLevel) << c.level;
+    session.reset();
+  }
+}
+
+TEST_F(AroundDialogsTest, ClosingMinimisedKeepsThePlace) {
+  ProfileStore ini = Ini();
+  ini.WriteInt("Tolvan", "X", 15);
+  ini.WriteInt("Tolvan", "Y", 25);
+  ini.WriteInt("Tolvan", "H", 290);
+  ASSERT_TRUE(Start());
+  Window()->move(100, 100);
+  Window()->setWindowState(Qt::WindowMinimized);
+  Window()->close();
+  EXPECT_EQ(Ini().ReadInt("Tolvan", "X", 0), 15);
+  EXPECT_EQ(Ini().ReadInt("Tolvan", "H", 0), 290);
+}
+
+TEST_F(AroundDialogsTest, ClockUnitDrivesTheClockInAllCategories) {
+  SetView(9, "<Current Time> (Wor)", "New York (Wor)");
+  ASSERT_TRUE(Start());
+  clock.now = {14, 5, 0};
+  Window()->ClockTick();
+  EXPECT_EQ(LeftText(), "14:05");
+  EXPECT_EQ(RightText(), "9:05");
+  Window()->Command(cmd::CATEGORY_FIRST + 1);
+  Window()->ClockTick();  // another view: the tick does nothing
+  EXPECT_NE(LeftText(), "14:05");
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+TEST_F(AroundDialogsTest, F1InAModalDialogAsksForContextHelp) {
+  ASSERT_TRUE(Start());
+  State().helpContext = 80;
+  QDialog dialog(Window());
+  dialog.setModal(true);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.setFocus();
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(help.calls, (std::vector<std::string>{"topic 80"}));
+  dialog.hide();
+  // In the main window F1 is its own command, which arrives with the status line.
+  QApplication::setActiveWindow(Window());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  EXPECT_EQ(help.calls.size(), 1u);
+}
+
+TEST_F(AroundDialogsTest, GainingTheFocusSelectsTheWholeValue) {
+  Distance();
+  ASSERT_TRUE(Start());
+  Type(C().leftValue, "25");
+  C().rightUnits->setFocus();
+  QTest::keyClick(C().rightUnits, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), C().leftValue);
+  EXPECT_EQ(C().leftValue->selectedText(), "25");
+  QTest::keyClick(C().leftValue, Qt::Key_7);
+  EXPECT_EQ(LeftText(), "7");
+}
+
+TEST_F(AroundDialogsTest, ClockSideStaysTheSourceWhenTheRightUnitChanges) {
+  ProfileStore ini = Ini();
+  ini.WriteInt("Tolvan", "ChangeSelectedUnit", 0);
+  SetView(3, "<Current Time>", "GMT");
+  ASSERT_TRUE(Start());
+  clock.now = {8, 15, 0};
+  Window()->ClockTick();
+  ASSERT_EQ(RightText(), "8:15");
+  ClickUnit(C().rightUnits, "Tokyo");
+  EXPECT_EQ(LeftText(), "08:15");
+  EXPECT_EQ(RightText(), "17:15");
+  EXPECT_TRUE(timers.IsRunning(MAIN_WINDOW, CLOCK_TIMER));
+}
+
+}  // namespace
+}  // namespace tolvan

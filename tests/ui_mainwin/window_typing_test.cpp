@@ -1,0 +1,173 @@
+// Typing into the value edits: checks, separators, caret and conversion.
+#include "tests/ui_mainwin/window_fixture.h"
+
+namespace tolvan {
+namespace {
+
+class TypingTest : public WindowTest {
+ protected:
+  // Distance, Kilometre on the left and Metre on the right.
+  void Distance() {
+    SetView(1, "Kilometre", "Metre");
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(LeftUnit(), "Kilometre");
+    ASSERT_EQ(RightUnit(), "Metre");
+  }
+};
+
+TEST_F(TypingTest, LetterIsUndoneDigitsConvert) {
+  Distance();
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClicks(C().leftValue, "12a");
+  EXPECT_EQ(LeftText(), "12");
+  EXPECT_EQ(RightText(), "12,000");
+}
+
+TEST_F(TypingTest, SeparatorsAppearWhileTypingAndCaretStaysAtTheEnd) {
+  Distance();
+  FocusAndSelectAll(C().rightValue);
+  const char* shown[] = {"1", "12", "123", "1,234", "12,345", "123,456", "1,234,567"};
+  const char digits[] = "1234567";
+  for (int i = 0; i < 7; ++i) {
+    QTest::keyClick(C().rightValue, digits[i]);
+    EXPECT_EQ(RightText(), shown[i]);
+    EXPECT_GE(C().rightValue->cursorPosition(), int(std::strlen(shown[i])) - 1) << shown[i];
+  }
+  EXPECT_EQ(LeftText(), "1,234.567");
+}
+
+TEST_F(TypingTest, MinusAloneConvertsNothingAndClearingLeavesTheOtherSide) {
+  Distance();
+  Type(C().leftValue, "3");
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClick(C().leftValue, Qt::Key_Backspace);
+  EXPECT_EQ(LeftText(), "");
+  EXPECT_EQ(RightText(), "3,000");
+  QTest::keyClicks(C().leftValue, "-");
+  EXPECT_EQ(LeftText(), "-");
+  EXPECT_EQ(RightText(), "3,000");
+  QTest::keyClicks(C().leftValue, "2");
+  EXPECT_EQ(RightText(), "-2,000");
+}
+
+TEST_F(TypingTest, DigitKeysTypeIntoTheFocusedEditOnly) {
+  Distance();
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClick(C().leftValue, Qt::Key_5, Qt::KeypadModifier);
+  EXPECT_EQ(LeftText(), "5");
+  // With a calculator key focused the digit goes to the calculator instead.
+  std::vector<int> calculator;
+  session.reset();
+  MainWindowHooks hooks;
+  hooks.calculatorKey = [&](int c) { calculator.push_back(c); };
+  ASSERT_TRUE(Start(hooks));
+  EXPECT_EQ(QApplication::focusWidget(),
+            static_cast<QWidget*>(Window()->CalculatorKey(1017)));  // the key "7"
+  const std::string before = LeftText();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period, Qt::KeypadModifier);
+  EXPECT_EQ(calculator, (std::vector<int>{1014, 1024}));
+  EXPECT_EQ(LeftText(), before);
+}
+
+TEST_F(TypingTest, WorldTimeDropsTheDayMarkAndConverts) {
+  SetView(3, "GMT", "Tokyo");
+  ASSERT_TRUE(Start());
+  // Both sides are set to 0:00 as if typed, the right one last.
+  EXPECT_EQ(RightText(), "0:00");
+  EXPECT_EQ(LeftText(), "15:00 -");
+  EXPECT_EQ(C().leftValue->TypingLimit(), 5);
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClicks(C().leftValue, "10:30+");
+  EXPECT_EQ(LeftText(), "10:30");
+  EXPECT_EQ(RightText(), "19:30");
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClicks(C().leftValue, "20:30");
+  EXPECT_EQ(RightText(), "5:30 +");
+  // An hour over 23 is refused.
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClicks(C().leftValue, "24");
+  EXPECT_EQ(LeftText(), "2");
+}
+
+TEST_F(TypingTest, NoChainShowsNoneAndGraysShowFull) {
+  ProfileStore ini = Ini();
+  ini.WriteInt("Tolvan", "UserLevel", 4);
+  SetView(1, "Light Year", "Metre");
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(LeftUnit(), "Light Year");
+  EXPECT_EQ(LeftText(), "None");
+  EXPECT_EQ(RightText(), "None");
+  EXPECT_FALSE(C().leftValue->isEnabled());
+  EXPECT_FALSE(FindMenuAction(*Window()->menuBar(), cmd::SHOW_FULL_LEFT)->isEnabled());
+  ClickUnit(C().leftUnits, "Kilometre");
+  EXPECT_TRUE(C().leftValue->isEnabled());
+  EXPECT_TRUE(FindMenuAction(*Window()->menuBar(), cmd::SHOW_FULL_RIGHT)->isEnabled());
+  EXPECT_EQ(LeftText(), "0");
+  EXPECT_EQ(RightText(), "0");
+}
+
+TEST_F(TypingTest, CommasOffAndCurrencyDecimals) {
+  ProfileStore ini = Ini();
+  ini.WriteInt("Tolvan", "Commas", 0);
+  SetView(0, "Pound Sterling", "Shilling");
+  ASSERT_TRUE(Start());
+  Type(C().rightValue, "12345");
+  EXPECT_EQ(RightText(), "12345");
+  EXPECT_EQ(LeftText(), "617.25");
+  Type(C().rightValue, "-");  // no minus for money
+  EXPECT_EQ(RightText(), "12345");
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+TEST_F(TypingTest, OddTextsNeverBreakTheWindow) {
+  Distance();
+  struct Case {
+    const char* text;  // written as a paste would write it
+    const char* left;  // what the left side shows afterwards
+  } cases[] = {
+      {"1e999", "1e999"},
+      {"e5", "1e999"},
+      {"-.", "-."},
+      {"1e+", "1e+"},
+      {"\xC3\xA9", "1e+"},  // é is refused
+      {"12345678901234567890123456789", "12,345,678,901,234,567,890,123,456,789"},
+  };
+  for (const Case& c : cases) {
+    C().leftValue->WriteText(QString::fromUtf8(c.text));
+    EXPECT_EQ(LeftText(), c.left) << c.text;
+    EXPECT_FALSE(RightText().empty()) << c.text;
+  }
+  C().leftValue->WriteText("1e999");
+  EXPECT_NE(RightText().find("e+"), std::string::npos) << RightText();
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+TEST_F(TypingTest, UnitNamesInTheOldCodePageConvert) {
+  // A name stored as Windows-1252 bytes, as an old import file brings it.
+  const std::string angstrom = "\xC5ngstr\xF6m";
+  ConversionData data = SampleConversionData();
+  data[1].conversions.push_back(MakeConversion(angstrom.c_str(), "Metre", 1e-10L, 0));
+  WriteData(data);
+  SetView(1, angstrom.c_str(), "Centimetre");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(C().leftUnits->CurrentText(), QString::fromUtf8("\u00C5ngstr\u00F6m"));
+  EXPECT_TRUE(C().leftValue->isEnabled());
+  Type(C().leftValue, "2");
+  EXPECT_EQ(RightText(), "0.00000002");
+  Window()->close();
+  EXPECT_EQ(Ini().ReadText("Distance", "From", "", 30), angstrom);
+}
+
+}  // namespace
+}  // namespace tolvan
