@@ -33,7 +33,9 @@ TEST(CategoriesTest, NamesSectionsTagsAndCommands) {
     EXPECT_EQ(CategorySectionName(r.view), r.section);
     EXPECT_EQ(CategoryTag(r.view), r.tag);
     EXPECT_EQ(CategoryCommand(r.view), 1031 + r.view);
-    if (r.view < CATEGORY_COUNT) EXPECT_EQ(CategoryFromTag(r.tag), r.view);
+    if (r.view < CATEGORY_COUNT) {
+      EXPECT_EQ(CategoryFromTag(r.tag), r.view);
+    }
   }
   EXPECT_EQ(CategoryFromTag("(cur)"), -1);
   EXPECT_EQ(CategoryName(10), "");

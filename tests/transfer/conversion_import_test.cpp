@@ -372,8 +372,11 @@ TEST(ConversionImport, LongLineOrLargeTextIsRefusedBeforeAnyChange) {
     bench.questions.defaultNew = NewConversionAnswer::Yes;
     EXPECT_EQ(ImportText(bench.context, c.text, ImportKind::Conversions), c.message == nullptr);
     EXPECT_EQ(Names(bench.data[1]), c.names);
-    if (c.message) EXPECT_EQ(bench.messages.Texts(), std::vector<std::string>{c.message});
-    if (!c.message) EXPECT_TRUE(bench.messages.shown.empty());
+    if (c.message) {
+      EXPECT_EQ(bench.messages.Texts(), std::vector<std::string>{c.message});
+    } else {
+      EXPECT_TRUE(bench.messages.shown.empty());
+    }
   }
 }
 

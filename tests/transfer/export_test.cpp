@@ -158,7 +158,9 @@ TEST(Export, ExportThenImportGivesTheTablesBack) {
       // 16 significant digits survive the text.
       EXPECT_NEAR(static_cast<double>(b.rate), static_cast<double>(a.rate),
                   1e-15 * static_cast<double>(a.rate < 0 ? -a.rate : a.rate));
-      if (c != 0) EXPECT_EQ(FormatFileNumber(b.offset), FormatFileNumber(a.offset));
+      if (c != 0) {
+        EXPECT_EQ(FormatFileNumber(b.offset), FormatFileNumber(a.offset));
+      }
     }
   }
   EXPECT_EQ(Units(bench.data[1]), "Foot=10;Metre=0;Third=15;One=15;");

@@ -101,7 +101,9 @@ TEST(CheckEditText, TypedTexts) {
     CheckedText t = CheckEditText(c.text, c.lastValid, c.working, c.view, c.commas);
     SCOPED_TRACE(c.text);
     EXPECT_EQ(t.changed, c.changed);
-    if (c.changed) EXPECT_EQ(t.text, c.shown);
+    if (c.changed) {
+      EXPECT_EQ(t.text, c.shown);
+    }
     EXPECT_EQ(t.lastValid, c.newLast);
   }
 }
