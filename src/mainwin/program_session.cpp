@@ -33,6 +33,14 @@ bool ProgramSession::Start() {
       })) {
     return false;
   }
+  // The profile rules would lose a failed write without a word; the user is
+  // told once that the settings are not being kept.
+  settings_.SetWriteFailureHandler([this] {
+    if (settingsFailureShown_) return;
+    settingsFailureShown_ = true;
+    services_.messages.Error(MSG_CANT_WRITE_SETTINGS + settings_.Path().string() +
+                             MSG_CANT_WRITE_SETTINGS_END);
+  });
   if (IsNewSettingsFile(settings_)) WriteFirstRunSettings(settings_);
   editFont_ = ProgramFont(EDIT_FONT_HEIGHT);
   listFont_ = ProgramFont(LIST_FONT_HEIGHT);

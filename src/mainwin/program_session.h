@@ -17,6 +17,11 @@ namespace tolvan {
 class AcceleratorFilter;
 class SingleInstance;
 
+// Shown once a session, around the settings file's path, when a write fails.
+inline constexpr const char* MSG_CANT_WRITE_SETTINGS = "Can't write the settings file\r\n";
+inline constexpr const char* MSG_CANT_WRITE_SETTINGS_END =
+    "\r\nChanges to the settings may not be kept.";
+
 struct ProgramServices {
   MessageBoxes& messages;
   TimerService& timers;
@@ -60,6 +65,7 @@ class ProgramSession {
   QFont listFont_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<AcceleratorFilter> accelerators_;
+  bool settingsFailureShown_ = false;
 };
 
 }  // namespace tolvan

@@ -58,7 +58,10 @@ TEST(SafeWriteTest, AFailedStepLeavesTheOldFileIntact) {
     WriteBytes(file, old);
     FailingOps ops(step);
     ProfileStore store(file, ops);
+    int failures = 0;
+    store.SetWriteFailureHandler([&] { ++failures; });
     EXPECT_FALSE(store.WriteInt("Tolvan", "Calculator", 0)) << static_cast<int>(step);
+    EXPECT_EQ(failures, 1) << static_cast<int>(step);
     EXPECT_EQ(ReadBytes(file), old) << static_cast<int>(step);
     EXPECT_EQ(FilesIn(temp.Path()), 1) << "temporary file left, step " << static_cast<int>(step);
     EXPECT_EQ(store.ReadInt("Tolvan", "Calculator", -1), 1);
@@ -114,6 +117,8 @@ TEST(SafeWriteTest, ReplacesTheTargetOfASymbolicLinkAndKeepsPermissions) {
 TEST(SafeWriteTest, UnstorableKeysAndValuesCannotBreakTheFile) {
   TempFolder temp;
   ProfileStore store(temp.Path() / "TOLVAN.INI");
+  int failures = 0;
+  store.SetWriteFailureHandler([&] { ++failures; });
   // A value is cut at its first line break, so it cannot add lines.
   ASSERT_TRUE(store.WriteText("Distance", "From", "Metre\n[Tolvan]\nEdit=1"));
   EXPECT_EQ(store.ReadText("Distance", "From", "", 30), "Metre");
@@ -127,6 +132,7 @@ TEST(SafeWriteTest, UnstorableKeysAndValuesCannotBreakTheFile) {
     EXPECT_FALSE(store.WriteText(c.section, c.key, "1")) << c.section << "/" << c.key;
   }
   EXPECT_EQ(ReadBytes(store.Path()), "[Distance]\nFrom=Metre\n");
+  EXPECT_EQ(failures, 0);  // refused names are the caller's fault, not the file's
 }
 
 TEST(SafeWriteTest, BinaryFilesAndHugeLinesSurviveAWrite) {

@@ -145,6 +145,20 @@ TEST_F(LifecycleTest, ASecondCopyEndsAtOnceAndWritesNothing) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(LifecycleTest, SettingsThatCannotBeWrittenAreReportedOnce) {
+  ASSERT_TRUE(Start());
+  // The settings file turns into something no write can replace.
+  std::filesystem::remove(IniPath());
+  std::filesystem::create_directory(IniPath());
+  Window()->Command(cmd::LEVEL_FIRST + 1);
+  Window()->Command(cmd::LEVEL_FIRST + 2);
+  Window()->close();
+  const std::string expected = "Can't write the settings file\r\n" + IniPath().string() +
+                               "\r\nChanges to the settings may not be kept.";
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected});
+  EXPECT_TRUE(std::filesystem::is_directory(IniPath()));
+}
+
 TEST_F(LifecycleTest, ClockFollowsTheMinuteAndStopsWithoutAChain) {
   SetView(3, "<Current Time>", "Tokyo");
   ASSERT_TRUE(Start());

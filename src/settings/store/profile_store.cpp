@@ -257,6 +257,12 @@ bool ProfileStore::WriteAll(std::span<const ProfileWrite> writes) {
   for (const ProfileWrite& w : writes) {
     if (!Storable(w.section, w.key)) return false;
   }
+  if (WriteFile(writes)) return true;
+  if (onWriteFailure_) onWriteFailure_();
+  return false;
+}
+
+bool ProfileStore::WriteFile(std::span<const ProfileWrite> writes) {
   try {
     std::string text;
     // A file that exists but cannot be read is never replaced: its other

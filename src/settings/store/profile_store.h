@@ -15,6 +15,7 @@
 // - Quotes around a value are kept (unlike some Windows versions), so any text
 //   written is read back the same, apart from spaces at its ends.
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,9 +70,19 @@ class ProfileStore {
   // section or key cannot be stored.
   bool WriteAll(std::span<const ProfileWrite> writes);
 
+  // Called after every write that failed because the file could not be read
+  // or replaced (not for a section or key that cannot be stored), so that
+  // the program can tell the user its settings are not being kept.
+  void SetWriteFailureHandler(std::function<void()> handler) {
+    onWriteFailure_ = std::move(handler);
+  }
+
  private:
+  bool WriteFile(std::span<const ProfileWrite> writes);
+
   std::filesystem::path file_;
   FileWriteOps* ops_;
+  std::function<void()> onWriteFailure_;
 };
 
 // $XDG_CONFIG_HOME/tolvan/TOLVAN.INI when XDG_CONFIG_HOME is set to an
