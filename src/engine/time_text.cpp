@@ -1,12 +1,12 @@
 #include "engine/time_text.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
 #include "data/categories.h"
+#include "numtext/number_format.h"
 
 namespace tolvan {
 namespace {
@@ -33,13 +33,6 @@ int TruncateTo16Bits(Extended x) {
   if (!(std::fabs(x) < 9.2e18L)) return std::numeric_limits<std::int16_t>::min();
   const auto whole = static_cast<long long>(x);
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(whole & 0xFFFF));
-}
-
-// Text to Extended the way typed numbers are read, whatever the process locale.
-Extended ReadExtended(std::string_view text) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  const std::string copy(text);
-  return strtold_l(copy.c_str(), nullptr, cLocale);
 }
 
 }  // namespace
@@ -90,7 +83,7 @@ bool UpdateClockOffset(ConversionData& data, MessageBoxes& messages, bool offset
     messages.Error(CLOCK_RECORD_MISSING);
     return false;
   }
-  data[WORLD_TIME].conversions[*found].offset = offsetInUse ? ReadExtended(offsetText) : 0;
+  data[WORLD_TIME].conversions[*found].offset = offsetInUse ? ReadNumberText(offsetText) : 0;
   return save ? save() : true;
 }
 

@@ -105,9 +105,17 @@ TEST_F(ClockOffsetTest, SetsTheOffsetOfTheFirstClockRecord) {
     const char* text;
     Extended offset;
   } cases[] = {
-      {"<Current Time>", "GMT", true, "90", 90}, {"GMT", "<Current Time>", true, "-300", -300},
-      {"<Current Time>", "GMT", false, "90", 0}, {"<Current Time>", "GMT", true, " 45x", 45},
-      {"<Current Time>", "GMT", true, "", 0},    {"<Current Time>", "GMT", true, "7.5", 7.5L},
+      {"<Current Time>", "GMT", true, "90", 90},
+      {"GMT", "<Current Time>", true, "-300", -300},
+      {"<Current Time>", "GMT", false, "90", 0},
+      {"<Current Time>", "GMT", true, " 45x", 45},
+      {"<Current Time>", "GMT", true, "", 0},
+      {"<Current Time>", "GMT", true, "7.5", 7.5L},
+      // Read as typed numbers are: no hexadecimal, infinity or not-a-number forms.
+      {"<Current Time>", "GMT", true, "0x1E", 0},
+      {"<Current Time>", "GMT", true, "inf", 0},
+      {"<Current Time>", "GMT", true, "nan", 0},
+      {"<Current Time>", "GMT", true, "1e2", 100},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " " + c.text);
