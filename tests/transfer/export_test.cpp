@@ -126,6 +126,38 @@ TEST(Export, FilesAreCreatedOrReported) {
   }
 }
 
+TEST(Export, WaitCursorWhileWritingOnEveryPath) {
+  class RecordingCursor : public CursorService {
+   public:
+    std::string log;
+    void ShowWait() override { log += 'W'; }
+    void ShowArrow() override { log += 'A'; }
+    bool WaitShowing() const override { return !log.empty() && log.back() == 'W'; }
+  };
+  test::TempFolder folder;
+  ConversionData data = Sample();
+  struct Case {
+    std::filesystem::path path;
+    bool ok;
+  };
+  const Case cases[] = {
+      {folder.File("out.tvl"), true},
+      {folder.File("no/such/dir.tvl"), false},  // cannot be created
+      {"/dev/full", false},                     // writing fails
+  };
+  for (const auto& c : cases) {
+    if (c.path == "/dev/full" && !std::filesystem::exists(c.path)) continue;
+    for (bool levels : {false, true}) {
+      RecordingCursor cursor;
+      FakeMessageBoxes messages;
+      bool ok = levels ? ExportUserLevels(data, c.path, 1u << 1, messages, &cursor)
+                       : ExportConversions(data, c.path, 1u << 1, messages, &cursor);
+      EXPECT_EQ(ok, c.ok) << c.path;
+      EXPECT_EQ(cursor.log, "WA") << c.path;
+    }
+  }
+}
+
 TEST(Export, ExportThenImportGivesTheTablesBack) {
   ConversionData data = Sample();
   data[4].conversions.push_back(MakeConversion("Kelvin", "Celsius", 1, 273.15L));

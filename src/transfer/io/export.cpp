@@ -78,8 +78,25 @@ class FileSink : public ExportSink {
   std::FILE* file_;
 };
 
+// Wait cursor for the lifetime of the scope, the arrow again at its end.
+class WaitCursor {
+ public:
+  explicit WaitCursor(CursorService* cursor) : cursor_(cursor) {
+    if (cursor_) cursor_->ShowWait();
+  }
+  ~WaitCursor() {
+    if (cursor_) cursor_->ShowArrow();
+  }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  CursorService* cursor_;
+};
+
 bool ExportToFile(const ConversionData& data, const std::filesystem::path& path, CategoryMask mask,
-                  MessageBoxes& messages, Format format) {
+                  MessageBoxes& messages, Format format, CursorService* cursor) {
+  WaitCursor wait(cursor);
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     messages.Error("Export aborted. Can't create export file");
@@ -132,12 +149,12 @@ bool ExportUserLevels(const ConversionData& data, CategoryMask mask, ExportSink&
   return Export(data, mask, sink, messages, Format::UserLevels);
 }
 bool ExportConversions(const ConversionData& data, const std::filesystem::path& path,
-                       CategoryMask mask, MessageBoxes& messages) {
-  return ExportToFile(data, path, mask, messages, Format::Conversions);
+                       CategoryMask mask, MessageBoxes& messages, CursorService* cursor) {
+  return ExportToFile(data, path, mask, messages, Format::Conversions, cursor);
 }
 bool ExportUserLevels(const ConversionData& data, const std::filesystem::path& path,
-                      CategoryMask mask, MessageBoxes& messages) {
-  return ExportToFile(data, path, mask, messages, Format::UserLevels);
+                      CategoryMask mask, MessageBoxes& messages, CursorService* cursor) {
+  return ExportToFile(data, path, mask, messages, Format::UserLevels, cursor);
 }
 
 }  // namespace tolvan

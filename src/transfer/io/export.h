@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/conversion_data.h"
+#include "platform/api/cursor.h"
 #include "platform/api/message_box.h"
 
 namespace tolvan {
@@ -39,11 +40,12 @@ bool ExportConversions(const ConversionData& data, CategoryMask mask, ExportSink
 bool ExportUserLevels(const ConversionData& data, CategoryMask mask, ExportSink& sink,
                       MessageBoxes& messages);
 
-// The same into a file, created or replaced.
+// The same into a file, created or replaced. `cursor` (optional) shows the
+// wait cursor while the file is written and the arrow again on every return.
 bool ExportConversions(const ConversionData& data, const std::filesystem::path& path,
-                       CategoryMask mask, MessageBoxes& messages);
+                       CategoryMask mask, MessageBoxes& messages, CursorService* cursor = nullptr);
 bool ExportUserLevels(const ConversionData& data, const std::filesystem::path& path,
-                      CategoryMask mask, MessageBoxes& messages);
+                      CategoryMask mask, MessageBoxes& messages, CursorService* cursor = nullptr);
 
 // One record line of each format, without the CR LF in front of it.
 std::string ConversionLine(Category category, const ConversionRecord& record);
