@@ -47,6 +47,9 @@ void LiveConversion::WriteQuiet(Side side, const std::string& text) {
   NotifyEdit* edit = controls_.Value(side);
   QString q = ToQString(text);
   if (edit->text() != q) edit->setText(q);
+  // A side the user is not typing in shows the start of its text: a long
+  // result scrolled to its end would hide its leading digits.
+  if (!edit->hasFocus()) edit->setCursorPosition(0);
   if (text != NONE_TEXT) LastValid(side) = text;
   updatingSides_ = was;
 }

@@ -107,6 +107,29 @@ TEST_F(TypingTest, NoChainShowsNoneAndGraysShowFull) {
   EXPECT_EQ(RightText(), "0");
 }
 
+// Where the caret of an edit is drawn, after the edit has painted itself.
+int CaretX(NotifyEdit* edit) {
+  edit->grab();
+  return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+}
+
+TEST_F(TypingTest, LongResultsShowTheirLeadingDigits) {
+  SetView(1, "Kilometre", "Centimetre");
+  ASSERT_TRUE(Start());
+  NotifyEdit* right = C().rightValue;
+  Type(C().leftValue, "123456789");
+  ASSERT_EQ(RightText(), "12,345,678,900,000");
+  ASSERT_GT(right->fontMetrics().horizontalAdvance(right->text()), right->width());
+  EXPECT_LE(CaretX(right), 2);  // scrolled to the start, not to the end
+  // The side recomputed after a unit change as well.
+  ClickUnit(C().rightUnits, "Inch");
+  ASSERT_GT(right->fontMetrics().horizontalAdvance(right->text()), right->width()) << RightText();
+  EXPECT_LE(CaretX(right), 2);
+  // The side being typed in keeps its caret where the typing is.
+  Type(C().leftValue, "1234567890123");
+  EXPECT_EQ(C().leftValue->cursorPosition(), C().leftValue->text().size());
+}
+
 TEST_F(TypingTest, CommasOffAndCurrencyDecimals) {
   ProfileStore ini = Ini();
   ini.WriteInt("Tolvan", "Commas", 0);
