@@ -25,6 +25,7 @@ ListBox::ListBox(QWidget* parent, bool sorted, Mode mode) : QListWidget(parent),
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setUniformItemSizes(true);
+  setTextElideMode(Qt::ElideNone);  // a long entry is clipped at the edge, not shortened
   connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::OnSelectionChanged);
   connect(this, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { emit userDoubleClicked(row(item)); });
