@@ -1,6 +1,8 @@
 // The controls at the template's places and the pictures painted at theirs.
 #include <QImage>
 
+#include "platform/qt/window_support.h"
+#include "resources/main_template.h"
 #include "resources/pictures.h"
 #include "tests/ui_mainwin/window_fixture.h"
 
@@ -35,6 +37,29 @@ TEST_F(LayoutTest, ControlsAtTheirPlaces) {
     EXPECT_EQ(c.control->geometry(), c.place) << c.control->accessibleName().toStdString();
   EXPECT_EQ(State().stripTop, 3);
   EXPECT_EQ(Window()->StatusTextRect(), QRect(QPoint(12, h - 21), QPoint(376 - 13, h - 6)));
+}
+
+TEST_F(LayoutTest, ControlsWhereTheTemplatePutsThem) {
+  ASSERT_TRUE(Start());
+  const int s = State().layoutScale;
+  int keys = 0;
+  for (const TemplateControl& t : MainTemplate()) {
+    SCOPED_TRACE(t.id);
+    const QRect place = DialogUnitRect(t.x, t.y, t.w, t.h, s);
+    if (t.kind == ControlKind::KeyButton) {
+      QAbstractButton* key = Window()->CalculatorKey(t.id);
+      ASSERT_NE(key, nullptr);
+      // Sized to the key pictures without moving.
+      EXPECT_EQ(key->geometry(), QRect(place.topLeft(), QSize(KEY_WIDTH, KEY_HEIGHT)));
+      ++keys;
+    } else if (t.kind == ControlKind::ValueEdit) {
+      EXPECT_EQ((t.id == 1003 ? C().leftValue : C().rightValue)->geometry(), place);
+    } else if (t.kind == ControlKind::UnitList) {
+      // The lists keep their place; their size follows the window.
+      EXPECT_EQ((t.id == 1001 ? C().leftUnits : C().rightUnits)->pos(), place.topLeft());
+    }
+  }
+  EXPECT_EQ(keys, 20);
 }
 
 TEST_F(LayoutTest, PicturesShowTheViewTheLevelAndTheCalculator) {

@@ -122,27 +122,99 @@ TEST(StringTable, StatusTextsArePaddedToTheirLengths) {
 }
 
 TEST(StringTable, Texts) {
+  // Every status and wizard text exactly as stored, misspellings included.
   struct Case {
     int id;
     const char* text;
   };
   const Case cases[] = {
       {1, "Currency && Commodities - exchange rates and commodity prices."},
+      {2, "Distance - metres, feet, lengths, heights and astronomical distances."},
+      {3, "Time - days, months, years, sidereal and tropical, different calendars."},
+      {4, "World Time - calculate the relative or current times across the world."},
+      {5, "Science && Technology - temperature, pressure, computing etc."},
+      {6, "Weight - pounds, stones, grams, atomic and apothecary weights etc."},
+      {7, "Area && Volume - square metres, cubic feet, oceans, planets etc."},
+      {8, "Speed - light years, mph, kph, running speeds etc."},
+      {9, "Miscellaneous - somewhere for all the misfits"},
       {10, "All Categories - views all the conversions in current user setting"},
+      {11, "User Level 1 - restricts visible conversions to user defined set 1."},
+      {12, "User Level 2 - restricts visible conversions to user defined set 2."},
       {13, "User Level 3 - restricts visible conversions to user defined set 3."},
+      {14, "User Level 4 - restricts visible conversions to user defined set 4."},
+      {15, "Switches the calculator off"},
+      {16, "Launches the pop-out calculator"},
+      {17, "Transfer calculator total to this side and switch the calculator off"},
+      {18, "Launch calculator with the value currently in this side"},
       {19, "Transfer calculator total to this side and switch the calculator off"},
       {20, "Launch calculator with the value currently in this side"},
+      {21, "Import conversions from a disk file"},
+      {22, "Sets Tolvan to stay in view over any other windows"},
+      {23, "Closes Tolvan"},
+      {24, "Quickly select a recently used conversion"},
+      {25, "Copy the lefthand conversion value to the clipboard"},
+      {26, "Copy the righthand conversion value to the clipboard"},
+      {27, "Paste from the clipboard to the lefthand side of the conversion"},
       {28, "Paste from the clipboard to righthand side of the conversion"},
+      {29, "Create a new conversion via a step-by-step GuideSter"},
+      {30, "Edit an existing conversion rate and user level using a GuideSter"},
+      {31, "Permanently remove a conversion via a step-by-step GuideSter"},
+      {32, "Launches Online Help"},
+      {33, "File Operations - Import, Export, Preferences etc"},
+      {34, "Edit Operations - Copy, Paste, Quick Edit, GuideSters"},
+      {35, "Category Options - Select a category"},
+      {36, "View Options - Calculator, Always on top, User levels, Show Full"},
+      {37, "Help"},
+      {38, "Export conversions to a disk based file"},
+      {39, "Set up the way Tolvan works, decimal places, commas etc"},
+      {40, "Edit a conversion rate and user level in quick mode"},
+      {41, "Launches or closes the pop-out calculator"},
+      {42, "About Tolvan - version number and copyright"},
       {43, "Search for keyword in index the Help file"},
+      {44, "Help on Help"},
+      {45, "Show the number on the lefthand side in full"},
+      {46, "Show the number on the righthand side in full"},
+      {47, "Import user levels from a disk file"},
+      {48, "Exports user levels to a disk based file"},
       {49, "Edit the user levels for the conversion units"},
       {50, "Which Category?"},
+      {51, "What Is The Unit Called?"},
+      {52, "What Does It Convert To?"},
       {53, "What Is The Conversion Rate?"},
+      {55,
+       "Click the appropriate button to choose the category you want this conversion to appear "
+       "in."},
+      {56,
+       "Type in the description for the unit. If you want to use an existing unit type it in "
+       "exactly as it appears in Tolvan."},
+      {57,
+       "Choose an existing unit from the drop down list or type the name in to add another new "
+       "unit. Try to choose the most common unit."},
+      {58,
+       "Enter the conversion rate between the new and existing unit in the Rate box. If the unit "
+       "is offset by a constant amount enter this in the Offset box."},
+      {60, "Which Category?"},
+      {61, "Select The Conversion"},
       {62, "Edit The Conversion Rate"},
+      {64, "In which category is the conversion you want to edit? Click the appropriate button."},
+      {65, "Choose the conversion to edit from the drop down list."},
+      {66,
+       "You can now edit the conversion rate and the constant offset (if appropriate) using the "
+       "spin buttons or by typing in the appropriate box."},
+      {68, "Which Category?"},
+      {69, "Select The Conversion"},
       {70, "Are You Sure?"},
       {71, "In which category is the conversion you want to edit? Click the appropriate button."},
+      {72, "Choose which conversion to delete by selecting it from the drop down list."},
+      {73,
+       "Click OK to confirm that you want to delete the conversion detailed below. Click Cancel to "
+       "abort the deletion and leave the conversion in place."},
+      {74, "Enter the conversion rate between the new and existing unit in the Rate box."},
       {75, "Enter the conversion rate between the new and existing unit in the Offset box."},
   };
   for (const Case& c : cases) EXPECT_EQ(StringText(c.id), c.text) << c.id;
+  // Ids between the wizard texts that hold nothing.
+  for (int id : {54, 59, 63, 67}) EXPECT_FALSE(FindStringResource(id).has_value()) << id;
   for (int k = 0; k < CATEGORY_COUNT; ++k)
     EXPECT_EQ(StringText(FIRST_CATEGORY_NAME_STRING + k), CategoryName(k)) << k;
 }
@@ -239,6 +311,48 @@ TEST(MainTemplateTest, ControlsAndKeys) {
   EXPECT_EQ(CategoryPictureX(9), 222);
   EXPECT_EQ(LevelPictureX(3), 324);
   EXPECT_EQ(StripTop(34), 6);
+}
+
+TEST(MainTemplateTest, EveryControlAtItsPlace) {
+  using C = ControlKind;
+  struct Case {
+    int id;
+    ControlKind kind;
+    int x, y, w, h;
+  };
+  // Template order; the calculator keys row by row from "7".
+  const Case cases[] = {
+      {1003, C::ValueEdit, 5, 25, 85, 15},     {1004, C::ValueEdit, 115, 25, 85, 15},
+      {1001, C::UnitList, 5, 46, 95, 72},      {1002, C::UnitList, 115, 46, 95, 72},
+      {1141, C::WhiteFrame, -1, 0, 303, 18},   {1046, C::Frame, 2, 127, 298, 14},
+      {-1, C::Frame, 219, 25, 77, 15},         {-1, C::Frame, 219, 45, 77, 78},
+      {1030, C::DisplayText, 220, 28, 74, 10}, {1017, C::KeyButton, 223, 47, 14, 13},
+      {1018, C::KeyButton, 241, 47, 14, 13},   {1019, C::KeyButton, 259, 47, 14, 13},
+      {1020, C::KeyButton, 277, 47, 14, 13},   {1014, C::KeyButton, 223, 62, 14, 13},
+      {1015, C::KeyButton, 241, 62, 14, 13},   {1016, C::KeyButton, 259, 62, 14, 13},
+      {1021, C::KeyButton, 277, 62, 14, 13},   {1011, C::KeyButton, 223, 77, 14, 13},
+      {1012, C::KeyButton, 241, 77, 14, 13},   {1013, C::KeyButton, 259, 77, 14, 13},
+      {1022, C::KeyButton, 277, 77, 14, 13},   {1010, C::KeyButton, 223, 92, 14, 13},
+      {1024, C::KeyButton, 241, 92, 14, 13},   {1025, C::KeyButton, 259, 92, 14, 13},
+      {1023, C::KeyButton, 277, 92, 14, 13},   {1029, C::KeyButton, 223, 107, 14, 13},
+      {1026, C::KeyButton, 241, 107, 14, 13},  {1027, C::KeyButton, 259, 107, 14, 13},
+      {1028, C::KeyButton, 277, 107, 14, 13},
+  };
+  const auto controls = MainTemplate();
+  ASSERT_EQ(controls.size(), std::size(cases));
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const TemplateControl& c = controls[i];
+    const Case& e = cases[i];
+    SCOPED_TRACE(e.id);
+    EXPECT_EQ(c.id, e.id);
+    EXPECT_EQ(c.kind, e.kind);
+    EXPECT_EQ((Rect{c.x, c.y, c.w, c.h}), (Rect{e.x, e.y, e.w, e.h}));
+    // Only the keys are tab stops.
+    EXPECT_EQ(c.tabStop, e.kind == C::KeyButton);
+  }
+  EXPECT_STREQ(FindTemplateControl(1022)->text, "--");
+  EXPECT_STREQ(FindTemplateControl(1025)->text, "-");
+  EXPECT_STREQ(FindTemplateControl(1029)->text, "close");
 }
 
 }  // namespace
