@@ -285,7 +285,21 @@ TEST(DefaultData, WorldTimeHasTheClockRecordAndStandardOffsets) {
                {"New York", -300},
                {"St. John's (Newfoundland)", -210},
                {"Honolulu", -600},
-               {"Baker Island", -720}};
+               {"Baker Island", -720},
+               // Offsets changed in the last decade.
+               {"Caracas", -240},
+               {"Pyongyang", 540},
+               {"Istanbul", 180},
+               {"Apia", 780},
+               {"Mexico City", -360},
+               {"Sao Paulo", -180},
+               {"Magadan", 660},
+               {"Novosibirsk", 420},
+               // Half and quarter hours.
+               {"Yangon", 390},
+               {"Kabul", 270},
+               {"Lord Howe Island", 630},
+               {"Marquesas Islands", -570}};
   for (const auto& k : known) {
     const auto at = FindConversion(data, WORLD_TIME, k.place, "GMT");
     ASSERT_TRUE(at) << k.place;
