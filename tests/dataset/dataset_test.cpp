@@ -18,6 +18,7 @@ namespace tolvan::dataset {
 namespace {
 
 constexpr long double TOLERANCE = 1e-12L;
+constexpr Category DISTANCE = 1, TIME = 2, SCIENCE = 4, WEIGHT = 5, AREA_VOLUME = 6, SPEED = 7;
 
 struct Engine {
   const ConversionData& data;
@@ -174,6 +175,56 @@ TEST(DefaultData, AgreesWithGnuUnitsOrTheWrittenDefinition) {
   }
 }
 
+// Definitions written out by hand, apart from the generator and its map, held
+// to the precision of Extended: a factor that went through a binary double on
+// its way into the text (0.864 s as 0.86399999999999999) passes 1e-12 but not
+// this.
+TEST(DefaultData, DefiningValuesHoldToFullPrecision) {
+  FakeMessageBoxes messages;
+  const ConversionData data = LoadDefaultData(44, messages);
+  Engine engine{data, {}};
+  const struct {
+    Category category;
+    const char* from;
+    const char* to;
+    Extended x, want;
+  } cases[] = {
+      {DISTANCE, "Yard", "Metre", 1, 0.9144L},
+      {DISTANCE, "Mile", "Metre", 1, 1609.344L},
+      {DISTANCE, "US survey foot", "Metre", 1, 1200.0L / 3937.0L},
+      {DISTANCE, "Nautical mile", "Metre", 1, 1852},
+      {DISTANCE, "Astronomical unit", "Metre", 1, 149597870700.0L},
+      {DISTANCE, "Light year", "Metre", 1, 299792458.0L * 365.25L * 86400.0L},
+      {WEIGHT, "Pound", "Kilogram", 1, 0.45359237L},
+      {WEIGHT, "Troy ounce", "Kilogram", 1, 0.0311034768L},
+      {WEIGHT, "Grain", "Kilogram", 7000, 0.45359237L},
+      {AREA_VOLUME, "Barrel (oil)", "Cubic metre", 1, 0.158987294928L},
+      {AREA_VOLUME, "Gallon (imperial)", "Cubic metre", 1, 0.00454609L},
+      {AREA_VOLUME, "Gallon (US)", "Cubic metre", 1, 0.003785411784L},
+      {SCIENCE, "Calorie (thermochemical)", "Joule", 1, 4.184L},
+      {SCIENCE, "Calorie (International Table)", "Joule", 1, 4.1868L},
+      {SCIENCE, "Atmosphere (standard)", "Pascal", 1, 101325},
+      {SCIENCE, "Torr", "Pascal", 760, 101325},
+      {SCIENCE, "Fahrenheit", "Celsius", 212, 100},
+      {SCIENCE, "Kelvin", "Fahrenheit", 0, -459.67L},
+      {TIME, "Year (Julian)", "Second", 1, 31557600},
+      {TIME, "Decimal hour (French)", "Second", 1, 8640},
+      {TIME, "Decimal minute (French)", "Second", 1, 86.4L},
+      {TIME, "Decimal second (French)", "Second", 1, 0.864L},
+      {TIME, "Ke (Chinese, 1/100 day)", "Second", 1, 864},
+      {SPEED, "Knot", "Metre per second", 3600, 1852},
+      {CURRENCY, "Euro", "German mark", 1, 1.95583L},
+      {CURRENCY, "Italian lira", "Euro", 1936.27L, 1},
+      {CURRENCY, "Euro", "CFP franc", 8.38L, 1000},
+  };
+  for (const auto& c : cases) {
+    const auto got = engine.Run(c.category, c.from, c.to, c.x);
+    ASSERT_TRUE(got) << c.from << " to " << c.to;
+    EXPECT_LE(RelativeError(*got, c.want), 1e-18L)
+        << c.x << " " << c.from << " gives " << static_cast<double>(*got) << " " << c.to;
+  }
+}
+
 // Within a kind every ordered pair converts, through whatever chain the
 // engine finds, to the value the two definitions give; units of different
 // kinds of a category never convert. Both spellings of metre and litre.
@@ -234,7 +285,21 @@ TEST(DefaultData, WorldTimeHasTheClockRecordAndStandardOffsets) {
                {"New York", -300},
                {"St. John's (Newfoundland)", -210},
                {"Honolulu", -600},
-               {"Baker Island", -720}};
+               {"Baker Island", -720},
+               // Offsets changed in the last decade.
+               {"Caracas", -240},
+               {"Pyongyang", 540},
+               {"Istanbul", 180},
+               {"Apia", 780},
+               {"Mexico City", -360},
+               {"Sao Paulo", -180},
+               {"Magadan", 660},
+               {"Novosibirsk", 420},
+               // Half and quarter hours.
+               {"Yangon", 390},
+               {"Kabul", 270},
+               {"Lord Howe Island", 630},
+               {"Marquesas Islands", -570}};
   for (const auto& k : known) {
     const auto at = FindConversion(data, WORLD_TIME, k.place, "GMT");
     ASSERT_TRUE(at) << k.place;

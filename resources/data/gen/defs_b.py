@@ -213,7 +213,7 @@ for name, e, u, lvl in [
         ("Hectogram", -1, "hectogram", 4), ("Tonne", 3, "tonne", 1),
         ("Kilotonne", 6, "kilotonne", 4), ("Megatonne", 9, "megatonne", 4)]:
     k.add(name, F(10) ** e, u, "SI", lvl)
-k.add("Quintal (100 kg)", 100, "quintal", "SI", 4)
+k.add("Quintal (100 kg)", 100, "quintal", "CONV", 4)
 k.add("Grain", GRAIN, "grain", "Y59", 3)
 k.add("Dram (avoirdupois)", LB / 256, "dram", "Y59", 4)
 k.add("Ounce", OZ, "ounce", "Y59", 1)

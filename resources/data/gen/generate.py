@@ -96,6 +96,8 @@ def validate():
         names = [u.name for k in kinds for u in k.all_units()]
         if len(set(names)) != len(names):
             errors.append(f"{model.CATEGORIES[cat]}: duplicate names")
+        if len({n.lower() for n in names}) != len(set(names)):
+            errors.append(f"{model.CATEGORIES[cat]}: names that differ only in letter case")
         for country in (1, 44):
             if len({respell(n, country) for n in names}) != len(names):
                 errors.append(f"{model.CATEGORIES[cat]}: names collide when respelled for {country}")

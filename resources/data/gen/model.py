@@ -21,6 +21,11 @@ class Unit:
     """
 
     def __init__(self, name, rate, offset, units, src, level, parent, reverse):
+        # A float (say DAY / 1000) would carry its binary rounding into the
+        # exact tables; every value must be an int, a Fraction or a decimal text.
+        for value in (rate, offset):
+            if isinstance(value, float):
+                raise TypeError(f"{name}: {value!r} is a float")
         self.name, self.rate, self.offset = name, F(rate), F(offset)
         self.units, self.src, self.level = units, src, level
         self.parent, self.reverse = parent, reverse

@@ -2,9 +2,13 @@
 
 SOURCES = {
     "SI": "BIPM, The International System of Units (SI Brochure), 9th edition 2019: SI units and prefixes, "
-          "the litre (1 dm3, CGPM 1964), tonne, hectare, are, angstrom, bar, nautical mile, electronvolt "
-          "(exact since the 2019 redefinition: e = 1.602176634e-19 C), Avogadro constant 6.02214076e23/mol, "
-          "speed of light 299792458 m/s, K = degC + 273.15.",
+          "the units accepted for use with the SI (minute, hour, day, degree, hectare, litre = 1 dm3 (CGPM "
+          "1964), tonne, electronvolt, exact since the 2019 redefinition: e = 1.602176634e-19 C), Avogadro "
+          "constant 6.02214076e23/mol, speed of light 299792458 m/s, K = degC + 273.15; the standard "
+          "acceleration of gravity 9.80665 m/s2 (3rd CGPM, 1901) and the metric carat of 200 mg (4th CGPM, "
+          "1907). The bar (100 kPa), angstrom (1e-10 m), barn (1e-28 m2), nautical mile (1852 m) and knot "
+          "(1852 m per hour), which the 9th edition no longer lists, as given in its 8th edition (2006), "
+          "Table 8; the are (100 m2) as given in NIST SP 811.",
     "Y59": "International yard and pound agreement of 1959: yard = 0.9144 m, pound = 0.45359237 kg; "
            "inch, foot, mile, grain (1/7000 lb), troy and avoirdupois units follow from these by their "
            "traditional ratios (NIST Handbook 44, Appendix C).",
@@ -43,7 +47,8 @@ SOURCES = {
            "Comorian franc 491.96775 per euro.",
     "CFP": "CFP franc: 1000 CFP francs = 8.38 euro (French government decision of 1998, fixed since 1999).",
     "CVE": "Cape Verdean escudo: 110.265 per euro (exchange-rate agreement Cape Verde-Portugal, 1998).",
-    "BGN": "Bulgarian lev: 1.95583 per euro (Law on the Bulgarian National Bank, currency board).",
+    "BGN": "Bulgarian lev: 1.95583 per euro, the currency-board rate (Law on the Bulgarian National Bank), "
+           "made the irrevocable conversion rate when Bulgaria adopted the euro on 1 January 2026.",
     "BAM": "Bosnia and Herzegovina convertible mark: 1.95583 per euro (Law on the Central Bank, 1997).",
     "STN": "Sao Tome and Principe dobra: 24.5 (new) dobras per euro (agreement with Portugal, 2009; "
            "redenominated 2018).",
@@ -60,7 +65,8 @@ SOURCES = {
            "Engineers, USGS).",
     "IEA": "IEA/OECD conventions: tonne of oil equivalent = 10 million kilocalories (IT) = 41.868 GJ; "
            "tonne of coal equivalent = 7 million kilocalories (IT) = 29.3076 GJ.",
-    "FOOD": "Food energy: 1 kcal = 4.184 kJ (EU Regulation 1169/2011, Annex XIV; US 21 CFR 101.9).",
+    "FOOD": "Food energy: the food Calorie is the thermochemical kilocalorie, 1 kcal = 4.184 kJ (FAO, Food "
+            "energy - methods of analysis and conversion factors, Food and Nutrition Paper 77, 2003).",
     "TOLA": "Tola = 180 grains = 11.6638038 g (Indian Standards of Weights and Measures); seer = 80 tolas, "
             "maund = 40 seers.",
     "HK": "Hong Kong Weights and Measures Ordinance (Cap. 68): catty = 0.60478982 kg, tael = 1/16 catty, "
@@ -81,7 +87,8 @@ SOURCES = {
             "inch.",
     "CSS": "CSS reference pixel = 1/96 inch (W3C CSS Values and Units Module Level 3).",
     "RU": "Russian units of 1835: sazhen = 7 English feet, arshin = 28 inches, verst = 500 sazhens; funt = "
-          "409.51241 g, pood = 40 funts, zolotnik = 1/96 funt.",
+          "409.51241 g as fixed by the Regulation on Weights and Measures of 1899, pood = 40 funts "
+          "(16.3804964 kg), zolotnik = 1/96 funt.",
     "CN": "Chinese market units (1959/1984): li = 500 m, chi = 1/3 m, cun = 1/10 chi, jin = 500 g, liang = "
           "50 g, mu = 10000/15 m2.",
     "JP": "Japanese Weights and Measures Act 1891: shaku = 10/33 m, sun = 1/10 shaku, ken = 6 shaku, ri = "
