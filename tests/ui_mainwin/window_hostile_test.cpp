@@ -1,5 +1,6 @@
 // Hostile input to the running window: settings files that no release of the
-// program wrote.
+// program wrote, and a stop while the first start's notice is open.
+#include <QTimer>
 #include <fstream>
 
 #include "tests/ui_mainwin/window_fixture.h"
@@ -96,6 +97,37 @@ TEST_F(HostileTest, StoredHeightIsHeldToTheScreen) {
     EXPECT_EQ(Ini().ReadInt("Tolvan", "H", 0), c.outer) << c.h;
     session.reset();
   }
+}
+
+// Stopping the program (a stop signal closes the window) while the first
+// start's notice is still open: the message loop must not start after it,
+// as nothing would ever end it.
+TEST_F(HostileTest, WindowClosedBeforeTheLoopEndsTheProgram) {
+  class ClosingBoxes : public FakeMessageBoxes {
+   public:
+    std::function<void()> onNotice;
+    MsgAnswer Show(const MessageRequest& request) override {
+      if (request.caption == "Setting Up Current Time" && onNotice) onNotice();
+      return FakeMessageBoxes::Show(request);
+    }
+  } boxes;
+  std::filesystem::remove(IniPath());  // a first start
+  ProgramServices services{boxes, timers, clock, cursor, screen, help, instance, countryCode};
+  session = std::make_unique<ProgramSession>(services, DataPath(), IniPath());
+  ASSERT_TRUE(session->Start());
+  boxes.onNotice = [this] { Window()->close(); };
+  session->Show();
+  ASSERT_TRUE(Window()->Closed());
+  bool loopRan = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    loopRan = true;
+    QCoreApplication::quit();
+  });
+  watchdog.start(2000);
+  EXPECT_EQ(session->Run(), 0);
+  EXPECT_FALSE(loopRan);
 }
 
 }  // namespace
