@@ -92,6 +92,12 @@ bool DataFile::SaveConversionData(const ConversionData& data) {
       return false;
   }
 
+  // A file made read-only could not be truncated; the rename of the new
+  // file must not get round that.
+  if (!ops_.Writable(path_)) {
+    messages_.Error(MSG_CANT_OPEN_DATA_FILE);
+    return false;
+  }
   if (keepRejectedFile_) {
     if (!KeepRejectedFile()) return false;
     keepRejectedFile_ = false;

@@ -47,7 +47,9 @@ class DataFile {
   bool LoadConversionData(ConversionData& data);
   // Rewrites the whole file through a temporary file beside it, flushed and
   // renamed over the old one. False (after telling the user) when it could
-  // not be written; the old file is then intact.
+  // not be written; the old file is then intact. A file made read-only is
+  // never replaced ("Can't open converion data file", as for one that
+  // cannot be created).
   bool SaveConversionData(const ConversionData& data);
 
   // True while a rejected file waits to be kept aside by the next save.

@@ -124,6 +124,11 @@ bool SystemDataFileOps::Exists(const std::filesystem::path& file) {
   return ::lstat(file.c_str(), &info) == 0;
 }
 
+bool SystemDataFileOps::Writable(const std::filesystem::path& file) {
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) return true;
+  return errno != EACCES && errno != EPERM;
+}
+
 DataFileOps& SystemFileOps() {
   static SystemDataFileOps ops;  // holds no state
   return ops;

@@ -35,6 +35,9 @@ class DataFileOps {
   virtual bool Remove(const std::filesystem::path& file) = 0;
   // True when anything (file, folder, link) has this name.
   virtual bool Exists(const std::filesystem::path& file) = 0;
+  // False when the file exists but this user may not write it (it was made
+  // read-only): a save then leaves it as it is.
+  virtual bool Writable(const std::filesystem::path&) { return true; }
 };
 
 // The operations on the real file system (POSIX calls, each write flushed
@@ -47,6 +50,7 @@ class SystemDataFileOps : public DataFileOps {
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   bool Remove(const std::filesystem::path& file) override;
   bool Exists(const std::filesystem::path& file) override;
+  bool Writable(const std::filesystem::path& file) override;
 };
 
 // The one stateless instance used when no other is given.

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "data/data_file.h"
 #include "engine/engine.h"
@@ -250,9 +251,13 @@ void MainWindow::PlaceWindow() {
   if ((x == -1 && y == -1 && h == -1) || x > screen.width - 25 || y > screen.height - 25) {
     move(screen.width / 2 - width() / 2, screen.height / 2 - height() / 2);
   } else {
-    // "H" is the outer height, caption and borders included.
+    // "H" is the outer height, caption and borders included. The platform
+    // keeps a window within the screen's height and its sizing borders, so
+    // a stored height beyond that (or beyond any screen) asks for no more.
+    const int lowest = MinimumTrackingHeight(s);
+    const int highest = std::max(lowest, screen.height + FRAME_WIDTH);
     move(x, y);
-    resize(ClientWidth(), std::max(h - FRAME_HEIGHT, minimumHeight()));
+    resize(ClientWidth(), std::clamp(h, lowest, highest) - FRAME_HEIGHT);
   }
 }
 

@@ -85,6 +85,10 @@ void ProgramSession::Show() {
 }
 
 int ProgramSession::Run() {
+  // A window already closed (a stop signal while the first start's notice
+  // was open) has asked to quit before any loop ran; a loop started now
+  // would never end.
+  if (!window_ || window_->Closed()) return 0;
   QApplication::exec();
   return 0;
 }

@@ -439,6 +439,28 @@ TEST_F(DataFileTest, SomethingOtherThanAFileIsNotReadAndIsKeptAside) {
   EXPECT_EQ(ReadBytes(DataPath()).size(), 56u);
 }
 
+TEST_F(DataFileTest, ReadOnlyFileIsNotReplaced) {
+  for (bool rejected : {false, true}) {
+    std::filesystem::remove(DataPath());
+    WriteBytes(DataPath(), rejected ? Bytes{'x'} : Fixture());
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    std::filesystem::permissions(DataPath(), readOnly);
+    ops_.readOnly = ::geteuid() == 0;  // root may write any file
+    messages_.shown.clear();
+    ConversionData data;
+    DataFile file = File();
+    ASSERT_TRUE(file.LoadConversionData(data));
+    messages_.shown.clear();
+    EXPECT_FALSE(file.SaveConversionData(data)) << rejected;
+    EXPECT_THAT(messages_.Texts(), ElementsAre(MSG_CANT_OPEN_DATA_FILE)) << rejected;
+    EXPECT_EQ(ReadBytes(DataPath()), rejected ? Bytes{'x'} : Fixture()) << rejected;
+    EXPECT_EQ(std::filesystem::status(DataPath()).permissions(), readOnly);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "TOLVAN.DAT.bad")) << rejected;
+    ops_.readOnly = false;
+    std::filesystem::permissions(DataPath(), std::filesystem::perms::owner_all);
+  }
+}
+
 TEST_F(DataFileTest, RejectedFileThatCannotBeKeptStopsTheSave) {
   const Bytes foreign = ByteBuilder().Field("Other", 56).Take();
   WriteBytes(DataPath(), foreign);

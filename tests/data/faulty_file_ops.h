@@ -14,6 +14,7 @@ class FaultyFileOps : public SystemDataFileOps {
   bool failWrite = false;
   bool failFinish = false;
   std::string failRenameTo;  // renames whose target ends with this fail
+  bool readOnly = false;     // stands in for a file root may still write
   int creates = 0;
 
   ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
@@ -28,6 +29,10 @@ class FaultyFileOps : public SystemDataFileOps {
     auto real = SystemDataFileOps::Create(file);
     if (!real) return nullptr;
     return std::make_unique<FaultyWriter>(std::move(real), *this);
+  }
+
+  bool Writable(const std::filesystem::path& file) override {
+    return !readOnly && SystemDataFileOps::Writable(file);
   }
 
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {

@@ -1,6 +1,7 @@
 // Writes that fail at any step leave the old settings file as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "settings/store/profile_store.h"
 #include "settings/store/safe_file.h"
@@ -13,7 +14,7 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-enum class Step { None, CreateFolder, CreateTemp, WriteAll, Sync, Close, Rename };
+enum class Step { None, CreateFolder, CreateTemp, WriteAll, Sync, Close, Rename, MayReplace };
 
 // The system's operations, with one step made to fail.
 class FailingOps : public FileWriteOps {
@@ -37,6 +38,9 @@ class FailingOps : public FileWriteOps {
   bool Close(int fd) override { return FileWriteOps::Close(fd) && fail_ != Step::Close; }
   bool Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
     return fail_ != Step::Rename && FileWriteOps::Rename(a, b);
+  }
+  bool MayReplace(const std::filesystem::path& f) override {
+    return fail_ != Step::MayReplace && FileWriteOps::MayReplace(f);
   }
 
  private:
@@ -94,6 +98,27 @@ TEST(SafeWriteTest, UnreadableOrUnwritablePlacesAreRefused) {
   EXPECT_EQ(underFile.ReadText("Tolvan", "From", "d", 30), "d");
   EXPECT_FALSE(underFile.WriteText("Tolvan", "From", "Metre"));
   EXPECT_EQ(ReadBytes(temp.Path() / "plain"), "x");
+}
+
+TEST(SafeWriteTest, ReadOnlyFileIsLeftAsItIs) {
+  TempFolder temp;
+  const auto file = temp.Path() / "TOLVAN.INI";
+  WriteBytes(file, "[Tolvan]\nEdit=0\n");
+  const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+  std::filesystem::permissions(file, readOnly);
+  // Root may write any file; the failing step stands in for the permission.
+  FailingOps ops(::geteuid() == 0 ? Step::MayReplace : Step::None);
+  ProfileStore store(file, ops);
+  bool told = false;
+  store.SetWriteFailureHandler([&] { told = true; });
+  EXPECT_FALSE(store.WriteInt("Tolvan", "Edit", 1));
+  EXPECT_TRUE(told);
+  EXPECT_EQ(ReadBytes(file), "[Tolvan]\nEdit=0\n");
+  EXPECT_EQ(std::filesystem::status(file).permissions(), readOnly);
+  EXPECT_EQ(FilesIn(temp.Path()), 1);
+  // A file that is not there yet is created as before.
+  ProfileStore fresh(temp.Path() / "new.ini", ops);
+  EXPECT_TRUE(fresh.WriteInt("Tolvan", "Edit", 1));
 }
 
 TEST(SafeWriteTest, ReplacesTheTargetOfASymbolicLinkAndKeepsPermissions) {

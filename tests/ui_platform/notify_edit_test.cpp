@@ -86,5 +86,23 @@ TEST_F(NotifyEditTest, LimitRestrictsTypingOnly) {
   EXPECT_EQ(edit.text(), "12abc");
 }
 
+// X11 desktops paste their selection on a middle click; the offscreen
+// platform has no selection, so this runs where one exists (under Xvfb with
+// QT_QPA_PLATFORM=xcb).
+TEST_F(NotifyEditTest, MiddleClickPasteKeepsTheLimit) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << "no selection clipboard here";
+  edit.SetTypingLimit(5);
+  edit.WriteText("12");
+  clipboard->setText(QString(300, QLatin1Char('9')) + "\nmore", QClipboard::Selection);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard->text(QClipboard::Selection).size() > 300; }));
+  QTest::mouseClick(&edit, Qt::MiddleButton, {}, QPoint(edit.width() - 4, edit.height() / 2));
+  EXPECT_EQ(edit.text().toStdString(), "12999");
+  edit.SetTypingLimit(0);
+  edit.WriteText("1");
+  QTest::mouseClick(&edit, Qt::MiddleButton, {}, QPoint(edit.width() - 4, edit.height() / 2));
+  EXPECT_EQ(edit.text().toStdString(), "1" + std::string(300, '9'));  // the first line only
+}
+
 }  // namespace
 }  // namespace tolvan

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSysInfo>
@@ -94,6 +95,34 @@ TEST(QtSingleInstance, SecondStartBringsTheFirstForward) {
   QtSingleInstance afterCrash(path);
   EXPECT_TRUE(afterCrash.Claim([] {}));
   EXPECT_FALSE(QtSingleInstance::DefaultServerName().isEmpty());
+}
+
+// A lock that names no running copy, or that cannot be made at all, must not
+// keep the program from starting (it would end without a word).
+TEST(QtSingleInstance, DamagedOrImpossibleLockDoesNotStopTheStart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto writeLock = [&](const QString& path, const QByteArray& bytes) {
+    QFile lock(path + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(bytes);
+  };
+  writeLock(dir.filePath("garbage"), QByteArray("\0\xff garbage\n\n\n", 14));
+  writeLock(dir.filePath("empty"), "");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.lock"));
+  ASSERT_TRUE(QFile(dir.filePath("plain")).open(QIODevice::WriteOnly));
+  for (const char* name : {"garbage", "empty", "folder", "plain/under-a-file"}) {
+    QtSingleInstance copy(dir.filePath(name));
+    EXPECT_TRUE(copy.Claim([] {})) << name;
+  }
+  // The damaged lock was replaced by a good one: the next start comes second.
+  int activations = 0;
+  QtSingleInstance first(dir.filePath("garbage2"));
+  writeLock(dir.filePath("garbage2"), "x\n");
+  ASSERT_TRUE(first.Claim([&] { ++activations; }));
+  QtSingleInstance second(dir.filePath("garbage2"));
+  EXPECT_FALSE(second.Claim([] {}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 5000));
 }
 
 class NamedDialog : public ProgramDialog {

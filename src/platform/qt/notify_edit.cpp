@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace tolvan {
 
@@ -48,9 +49,11 @@ bool NotifyEdit::TypeText(const QString& t) {
   return true;
 }
 
-void NotifyEdit::PasteLimited() {
+void NotifyEdit::PasteLimited() { PasteLimitedFrom(QClipboard::Clipboard); }
+
+void NotifyEdit::PasteLimitedFrom(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  QString t = QGuiApplication::clipboard()->text();
+  QString t = QGuiApplication::clipboard()->text(mode);
   t.remove(QLatin1Char('\r'));
   t = t.section(QLatin1Char('\n'), 0, 0);  // a single-line edit takes the first line
   if (typingLimit_ > 0) {
@@ -87,6 +90,18 @@ void NotifyEdit::contextMenuEvent(QContextMenuEvent* event) {
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
+}
+
+void NotifyEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the selection on X11 desktops: limited like
+  // any other paste (the press has already put the caret where it was).
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    PasteLimitedFrom(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
 }
 
 void NotifyEdit::dropEvent(QDropEvent* event) {

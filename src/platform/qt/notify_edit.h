@@ -3,6 +3,7 @@
 // typing and for writes from code alike, except while a suppress flag is on
 // (the owner's own writes). The character limit restricts typing only: text
 // written from code is never cut.
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace tolvan {
@@ -37,6 +38,7 @@ class NotifyEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -44,6 +46,7 @@ class NotifyEdit : public QLineEdit {
   void OnTextChanged();
   bool FitsLimit(const QString& inserted) const;
   void PasteLimited();
+  void PasteLimitedFrom(QClipboard::Mode mode);
   const bool* externalSuppress_ = nullptr;
   bool suppressed_ = false;
   int typingLimit_ = 0;

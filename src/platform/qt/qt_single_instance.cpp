@@ -45,12 +45,31 @@ QtSingleInstance::QtSingleInstance(QString serverName, QObject* parent)
 }
 
 bool QtSingleInstance::Claim(std::function<void()> onActivate) {
-  if (lock_.tryLock(0)) {
+  auto runHere = [&] {
     // A socket left behind by a copy that died is stale.
     QLocalServer::removeServer(path_);
     onActivate_ = std::move(onActivate);
     server_.listen(path_);  // without it the program still runs, just alone
     return true;
+  };
+  if (lock_.tryLock(0)) return runHere();
+  // A lock that cannot be made at all (a folder this user may not write, a
+  // full disk) is held by no copy either: this one runs, alone.
+  if (lock_.error() != QLockFile::LockFailedError) return true;
+  // A lock that names no copy (a damaged file, or something else under its
+  // name) is nobody's; a copy that has only just made its lock gets a moment
+  // to write its name into it.
+  auto namesACopy = [this] {
+    qint64 pid = 0;
+    QString host, app;
+    return lock_.getLockInfo(&pid, &host, &app);
+  };
+  if (!namesACopy()) {
+    QThread::msleep(kRetryPauseMs);
+    if (!namesACopy()) {
+      lock_.removeStaleLockFile();
+      return lock_.tryLock(0) ? runHere() : true;
+    }
   }
   // Another copy runs; it may be starting and not listening yet.
   for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {

@@ -53,6 +53,11 @@ bool FileWriteOps::Rename(const fs::path& from, const fs::path& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool FileWriteOps::MayReplace(const fs::path& file) {
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) return true;
+  return errno != EACCES && errno != EPERM;
+}
+
 void FileWriteOps::SyncFolder(const fs::path& folder) {
   int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -81,6 +86,8 @@ bool WriteFileSafely(const fs::path& target, std::string_view contents, FileWrit
   struct stat old {};
   bool hadOld = ::stat(file.c_str(), &old) == 0;
   if (hadOld && !S_ISREG(old.st_mode)) return false;
+  // The rename would get round a read-only file: the user set it so.
+  if (hadOld && !ops.MayReplace(file)) return false;
 
   fs::path temp;
   int fd = ops.CreateTemp(file, temp);

@@ -23,6 +23,9 @@ class FileWriteOps {
   virtual bool Sync(int fd);
   virtual bool Close(int fd);
   virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  // False when the existing file may not be written by this user (it was
+  // made read-only): it is then never replaced.
+  virtual bool MayReplace(const std::filesystem::path& file);
   // Makes a rename in the folder durable (best effort).
   virtual void SyncFolder(const std::filesystem::path& folder);
   virtual void Remove(const std::filesystem::path& file);
@@ -34,7 +37,8 @@ FileWriteOps& SystemFileWriteOps();
 // Writes `contents` as the new `target`. On failure returns false, removes the
 // temporary file and leaves any old `target` untouched. A symbolic link at
 // `target` is followed, so the file it points to is replaced, not the link.
-// The new file keeps the permission bits of the old one.
+// The new file keeps the permission bits of the old one. A file this user
+// may not write (a read-only one) is refused, as writing it in place would be.
 bool WriteFileSafely(const std::filesystem::path& target, std::string_view contents,
                      FileWriteOps& ops = SystemFileWriteOps());
 
