@@ -6,11 +6,14 @@
 
 #include "engine/engine.h"
 #include "engine/time_text.h"
-#include "mainwin/logic/mainwin_logic.h"
 #include "platform/api/clock.h"
 #include "settings/store/profile_store.h"
 #include "tool_commands.h"
 #include "tool_support.h"
+#include "view/display_settings.h"
+#include "view/list_entry.h"
+#include "view/live_rules.h"
+#include "view/unit_lists.h"
 
 namespace tolvan::tool {
 namespace {

@@ -10,6 +10,7 @@
 #include "data/data_file.h"
 #include "data/data_file_format.h"
 #include "platform/api/fakes.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {
@@ -32,24 +33,10 @@ ConversionData FullTables() {
   return data;
 }
 
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvan-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~Folder() { std::filesystem::remove_all(path_); }
-  std::filesystem::path File() const { return path_ / "TOLVAN.DAT"; }
-
- private:
-  std::filesystem::path path_;
-};
-
 void BM_LoadFullDataFile(benchmark::State& state) {
-  Folder folder;
+  test::TempFolder folder;
   FakeMessageBoxes messages;
-  DataFile file(folder.File(), messages, 44);
+  DataFile file(folder.File("TOLVAN.DAT"), messages, 44);
   if (!file.SaveConversionData(FullTables())) state.SkipWithError("save failed");
   ConversionData data;
   for (auto _ : state) {
@@ -61,9 +48,9 @@ void BM_LoadFullDataFile(benchmark::State& state) {
 BENCHMARK(BM_LoadFullDataFile)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFullDataFile(benchmark::State& state) {
-  Folder folder;
+  test::TempFolder folder;
   FakeMessageBoxes messages;
-  DataFile file(folder.File(), messages, 44);
+  DataFile file(folder.File("TOLVAN.DAT"), messages, 44);
   const ConversionData data = FullTables();
   for (auto _ : state) {
     benchmark::DoNotOptimize(file.SaveConversionData(data));

@@ -11,6 +11,7 @@
 #include "settings/store/safe_file.h"
 #include "settings/store/setting_keys.h"
 #include "settings/store/user_levels.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ using namespace tolvan;
 class TypicalFile {
  public:
   TypicalFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvan-bench-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
     ProfileStore store(Path());
     WriteFirstRunSettings(store);
     for (Category view = 0; view <= ALL_CATEGORIES; ++view) {
@@ -35,11 +34,10 @@ class TypicalFile {
       WriteSetting(store, s, 100);
     }
   }
-  ~TypicalFile() { std::filesystem::remove_all(folder_); }
   std::filesystem::path Path() const { return folder_ / "TOLVAN.INI"; }
 
  private:
-  std::filesystem::path folder_;
+  test::TempFolder folder_;
 };
 
 void BM_ReadOneKey(benchmark::State& state) {

@@ -8,15 +8,12 @@
 
 #include "data/data_file.h"
 #include "engine/engine.h"
-#include "mainwin/logic/mainwin_logic.h"
-#include "mainwin/program_session.h"
-#include "platform/api/fakes.h"
-#include "platform/api/ui_fakes.h"
 #include "platform/qt/list_box.h"
-#include "platform/qt/program_text.h"
 #include "platform/qt/window_support.h"
-#include "tests/ui_mainwin/sample_data.h"
-#include "tests/ui_mainwin/temp_dir.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/window_fixture.h"
+#include "view/live_rules.h"
+#include "view/unit_lists.h"
 
 namespace tolvan {
 namespace {
@@ -43,43 +40,25 @@ void BM_FillUnitListsAllCategories(benchmark::State& state) {
 }
 BENCHMARK(BM_FillUnitListsAllCategories)->Unit(benchmark::kMillisecond);
 
-// Fake services and a temporary data file for sessions of the program.
-struct BenchPlace {
-  TempDir dir;
-  FakeMessageBoxes messages;
-  FakeTimerService timers;
-  FakeClock clock;
-  FakeCursor cursor;
-  FakeScreenMetrics screen;
-  FakeHelpEngine help;
-
-  explicit BenchPlace(const ConversionData& data) {
-    DataFile file(dir.path() / "TOLVAN.DAT", messages, 0);
-    file.SaveConversionData(data);
-  }
-  std::unique_ptr<ProgramSession> Session(SingleInstance& instance) {
-    ProgramServices services{messages, timers, clock, cursor, screen, help, instance, 0};
-    MainWindowHooks hooks;
-    hooks.postQuit = [] {};
-    auto session = std::make_unique<ProgramSession>(services, dir.path() / "TOLVAN.DAT",
-                                                    dir.path() / "TOLVAN.INI", hooks);
-    session->Start();
-    return session;
-  }
-};
+// A session of the program on `data` with fake services.
+std::unique_ptr<ProgramPlace> Place(const ConversionData& data) {
+  auto place = std::make_unique<ProgramPlace>();
+  place->WriteData(data);
+  return place;
+}
 
 // The window's own refill of both lists in the All Categories view at
 // capacity: entries, list boxes, selection and the first conversion.
 void BM_WindowFillAllCategories(benchmark::State& state) {
-  BenchPlace place(FullData());
-  FakeSingleInstance instance;
-  auto session = place.Session(instance);
-  session->Window()->Command(1040);
+  auto place = Place(FullData());
+  place->StartSession();
+  MainWindow* window = place->Window();
+  window->Command(cmd::CATEGORY_ALL);
   for (auto _ : state) {
-    session->Window()->Selection().FillUnitLists("", "");
-    benchmark::DoNotOptimize(session->Window()->Controls().leftUnits->count());
+    window->Selection().FillUnitLists("", "");
+    benchmark::DoNotOptimize(window->Controls().leftUnits->count());
   }
-  session->Window()->close();
+  window->close();
 }
 BENCHMARK(BM_WindowFillAllCategories)->Unit(benchmark::kMillisecond);
 
@@ -102,16 +81,15 @@ BENCHMARK(BM_KeystrokeInAFullCategory)->Unit(benchmark::kMicrosecond);
 // From the start of the session to the window painted once, on the sample
 // data with a settings file that is not new.
 void BM_StartToFirstPaint(benchmark::State& state) {
-  BenchPlace place(SampleConversionData());
+  auto place = Place(SampleConversionData());
   for (auto _ : state) {
-    FakeSingleInstance instance;
-    auto session = place.Session(instance);
-    session->Show();
-    QPixmap shot = session->Window()->grab();  // paints every control
+    place->StartSession();
+    place->session->Show();
+    QPixmap shot = place->Window()->grab();  // paints every control
     benchmark::DoNotOptimize(shot.width());
     state.PauseTiming();
-    session->Window()->close();
-    session.reset();
+    place->Window()->close();
+    place->session.reset();
     state.ResumeTiming();
   }
 }

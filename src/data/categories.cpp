@@ -40,13 +40,21 @@ std::string_view CategoryTag(Category category) {
   return IsView(category) ? kCategories[category].tag : std::string_view{};
 }
 
-int CategoryCommand(Category view) { return 1031 + view; }
-
 Category CategoryFromTag(std::string_view tag) {
   for (Category c = 0; c < CATEGORY_COUNT; ++c) {
     if (kCategories[c].tag == tag) return c;
   }
   return -1;
+}
+
+std::optional<TaggedUnit> SplitTaggedUnit(std::string_view listText) {
+  // " (Tag)": one space and the five-character tag end every list text.
+  constexpr std::size_t TAG_LENGTH = 5;
+  constexpr std::size_t SUFFIX_LENGTH = TAG_LENGTH + 1;
+  if (listText.size() < SUFFIX_LENGTH) return std::nullopt;
+  Category category = CategoryFromTag(listText.substr(listText.size() - TAG_LENGTH));
+  if (category < 0 || category >= CATEGORY_COUNT) return std::nullopt;
+  return TaggedUnit{category, listText.substr(0, listText.size() - SUFFIX_LENGTH)};
 }
 
 }  // namespace tolvan

@@ -1,5 +1,6 @@
 #pragma once
 // The nine fixed categories and the All Categories view.
+#include <optional>
 #include <string_view>
 
 namespace tolvan {
@@ -17,9 +18,16 @@ std::string_view CategoryName(Category view);
 std::string_view CategorySectionName(Category view);
 // Five-character tag such as "(Cur)", index 0..8; empty for the All Categories view.
 std::string_view CategoryTag(Category category);
-// Category menu command 1031..1040, index 0..9.
-int CategoryCommand(Category view);
 // The category whose tag is `tag`, or -1.
 Category CategoryFromTag(std::string_view tag);
+
+// In the All Categories view: the category a list text belongs to (its last
+// five characters as a tag) and the unit name without " (Tag)". Nullopt when
+// the text is too short for a tag or the tag names no category.
+struct TaggedUnit {
+  Category category;
+  std::string_view name;
+};
+std::optional<TaggedUnit> SplitTaggedUnit(std::string_view listText);
 
 }  // namespace tolvan

@@ -3,13 +3,9 @@
 #include <new>
 
 #include "data/spelling.h"
-#include "settings/store/profile_store.h"
 
 namespace tolvan {
 namespace {
-
-constexpr const char* kLevelSection = "Import/Export";
-constexpr const char* kLevelKeys[4] = {"Level1", "Level2", "Level3", "Level4"};
 
 bool ValidPosition(const CategoryTables& tables, int position) {
   return position >= 0 && position < static_cast<int>(tables.conversions.size());
@@ -38,23 +34,15 @@ ConversionRecord Clean(const ConversionRecord& record) {
 
 }  // namespace
 
-LevelMask NewUnitMask(const ProfileStore& settings) {
-  LevelMask mask = 0;
-  for (int level = 0; level < 4; ++level) {
-    if (settings.ReadInt(kLevelSection, kLevelKeys[level], 1) == 1) mask |= LevelMask(1 << level);
-  }
-  return mask;
-}
-
 EnsureResult EnsureUnit(ConversionData& data, Category category, std::string_view name,
-                        const ProfileStore& settings) {
+                        LevelMask newUnitMask) {
   if (!ValidCategory(category)) return EnsureResult::TableFull;
   auto& units = data[category].units;
   if (FindUnit(data, category, name)) return EnsureResult::Exists;
   if (static_cast<int>(units.size()) >= MAX_UNITS) return EnsureResult::TableFull;
   UnitRecord unit;
   SetName(unit.name, name);
-  unit.levels = NewUnitMask(settings);
+  unit.levels = newUnitMask;
   try {
     units.push_back(unit);  // leaves the table as it was when it cannot grow
   } catch (const std::bad_alloc&) {
@@ -64,7 +52,7 @@ EnsureResult EnsureUnit(ConversionData& data, Category category, std::string_vie
 }
 
 AddOutcome AddConversion(ConversionData& data, Category category, const ConversionRecord& record,
-                         int countryCode, const ProfileStore& settings) {
+                         int countryCode, LevelMask newUnitMask) {
   if (!ValidCategory(category)) return {AddResult::TableFull, -1};
   const ConversionRecord spelled = Clean(NormaliseConversionSpelling(record, countryCode));
   const std::string_view from = NameOf(spelled.from);
@@ -90,7 +78,7 @@ AddOutcome AddConversion(ConversionData& data, Category category, const Conversi
   }
   const int position = static_cast<int>(tables.conversions.size()) - 1;
   for (std::string_view name : {from, to}) {
-    EnsureResult unit = EnsureUnit(data, category, name, settings);
+    EnsureResult unit = EnsureUnit(data, category, name, newUnitMask);
     if (unit == EnsureResult::OutOfMemory || unit == EnsureResult::TableFull) {
       return {AddResult::OutOfMemory, position};  // the conversion stays added
     }

@@ -4,8 +4,6 @@
 
 namespace tolvan {
 
-class ProfileStore;
-
 enum class AddResult {
   Added,
   Exists,       // a record of the pair exists; position says where
@@ -18,10 +16,6 @@ struct AddOutcome {
   int position = -1;  // the existing record for Exists, the new record for Added
 };
 
-// The LevelMask of a unit created now: bits of Level1..Level4 of section
-// "Import/Export" whose value is exactly 1 (default 1 each).
-LevelMask NewUnitMask(const ProfileStore& settings);
-
 // Respells the record for `countryCode`, then: Exists (nothing changed) when
 // the pair is stored in either direction, even in a full table; TableFull
 // (nothing changed) when the conversion table is full or the units the
@@ -29,8 +23,9 @@ LevelMask NewUnitMask(const ProfileStore& settings);
 // OutOfMemory with position -1 when the conversion table could not grow
 // (unchanged), or with the new record's position when a unit table could
 // not (the conversion stays added). Names enter zero-filled after their end.
+// Units the record introduces get `newUnitMask` (see NewUnitMask).
 AddOutcome AddConversion(ConversionData& data, Category category, const ConversionRecord& record,
-                         int countryCode, const ProfileStore& settings);
+                         int countryCode, LevelMask newUnitMask);
 // Positions outside the table are ignored by these two.
 void ReplaceConversion(ConversionData& data, Category category, int position,
                        const ConversionRecord& record);
@@ -43,10 +38,11 @@ bool RemoveConversion(ConversionData& data, Category category, int position);
 void RemoveAllConversions(ConversionData& data, Category category);
 void ClearAllTables(ConversionData& data);
 
-// Appends a unit with NewUnitMask unless one of that name exists. TableFull
-// when the unit table holds 1,927 units; the table is unchanged on failure.
+// Appends a unit with the levels `newUnitMask` unless one of that name
+// exists. TableFull when the unit table holds 1,927 units; the table is
+// unchanged on failure.
 enum class EnsureResult { Exists, Created, OutOfMemory, TableFull };
 EnsureResult EnsureUnit(ConversionData& data, Category category, std::string_view name,
-                        const ProfileStore& settings);
+                        LevelMask newUnitMask);
 
 }  // namespace tolvan

@@ -17,16 +17,6 @@ bool NameIs(const char (&field)[N], std::string_view name) {
 
 }  // namespace
 
-std::optional<TaggedUnit> SplitTaggedUnit(std::string_view listText) {
-  // " (Tag)": one space and the five-character tag end every list text.
-  constexpr std::size_t TAG_LENGTH = 5;
-  constexpr std::size_t SUFFIX_LENGTH = TAG_LENGTH + 1;
-  if (listText.size() < SUFFIX_LENGTH) return std::nullopt;
-  Category category = CategoryFromTag(listText.substr(listText.size() - TAG_LENGTH));
-  if (category < 0 || category >= CATEGORY_COUNT) return std::nullopt;
-  return TaggedUnit{category, listText.substr(0, listText.size() - SUFFIX_LENGTH)};
-}
-
 std::optional<Extended> EvaluateLink(const ConversionData& data, Category category,
                                      std::string_view a, std::string_view b, Extended x) {
   if (category < 0 || category >= CATEGORY_COUNT) return std::nullopt;

@@ -50,13 +50,4 @@ Extended Convert(const ConversionData& data, EngineState& state, const ConvertCo
 std::optional<Extended> EvaluateLink(const ConversionData& data, Category category,
                                      std::string_view a, std::string_view b, Extended x);
 
-// In the All Categories view: the category a list text belongs to (its last
-// five characters as a tag) and the unit name without " (Tag)". Nullopt when
-// the text is too short for a tag or the tag names no category.
-struct TaggedUnit {
-  Category category;
-  std::string_view name;
-};
-std::optional<TaggedUnit> SplitTaggedUnit(std::string_view listText);
-
 }  // namespace tolvan

@@ -6,6 +6,8 @@
 #include "mainwin/world_clock.h"
 #include "numtext/number_format.h"
 #include "platform/qt/program_text.h"
+#include "view/commands.h"
+#include "view/list_entry.h"
 
 namespace tolvan {
 namespace {

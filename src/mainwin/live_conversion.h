@@ -7,6 +7,7 @@
 
 #include "mainwin/main_controls.h"
 #include "mainwin/window_state.h"
+#include "view/live_rules.h"
 
 namespace tolvan {
 

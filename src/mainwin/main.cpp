@@ -4,6 +4,7 @@
 #include "data/data_file.h"
 #include "mainwin/program_session.h"
 #include "mainwin/shutdown_signals.h"
+#include "platform/api/dialog_runner.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_services.h"
@@ -25,9 +26,11 @@ int main(int argc, char** argv) {
   QtCursor cursor;
   QtScreenMetrics screen;
   QtHelpEngine help;
+  QtClipboard clipboard;
+  ExecDialogRunner dialogs;
   QtSingleInstance instance(QtSingleInstance::DefaultServerName());
-  ProgramServices services{messages, timers, clock,    cursor,
-                           screen,   help,   instance, CountryCodeFromLocale()};
+  PlatformServices services{messages, timers,    clock,   cursor,   screen,
+                            help,     clipboard, dialogs, instance, CountryCodeFromLocale()};
   ProgramSession session(services, DefaultDataPath(), DefaultSettingsPath());
   if (!session.Start()) return 0;
   messages.SetOwner(session.Window());

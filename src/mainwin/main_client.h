@@ -1,19 +1,36 @@
 #pragma once
 // The client area of the main window: paints the pictures and the frames of
-// the template, places the controls when the window is resized, and turns
-// clicks on the title strip into category and level choices.
+// the template and hands resizes, clicks and pointer moves to its host.
 #include <QAbstractButton>
 #include <QWidget>
 
+#include "mainwin/main_controls.h"
+
 namespace tolvan {
 
-class MainWindow;
 class PictureCache;
+struct MainWindowState;
+
+// What the client area asks of the window it belongs to.
+class ClientHost {
+ public:
+  virtual const MainWindowState& ClientState() const = 0;
+  virtual PictureCache& Pictures() = 0;
+  // The value edit beside which a transfer picture is drawn.
+  virtual const QWidget& ValueEdit(Side side) const = 0;
+  virtual void PaintStatusLine(QPainter& painter) = 0;
+  virtual void ClientResized(int height) = 0;
+  virtual void ClientClicked(QPoint at) = 0;
+  virtual void PointerMoved(QPoint at) = 0;
+
+ protected:
+  ~ClientHost() = default;
+};
 
 class MainClient : public QWidget {
   Q_OBJECT
  public:
-  explicit MainClient(MainWindow& window);
+  MainClient(ClientHost& host, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -23,8 +40,7 @@ class MainClient : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void Click(QPoint at);
-  MainWindow& window_;
+  ClientHost& host_;
 };
 
 // A calculator key: its up picture, or its down picture while pressed.
@@ -33,7 +49,7 @@ class PictureButton : public QAbstractButton {
  public:
   PictureButton(int command, PictureCache& pictures, QWidget* parent);
   int Command() const { return command_; }
-  QSize sizeHint() const override { return QSize(26, 22); }
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,11 +4,13 @@
 #include <QWidget>
 #include <functional>
 
-#include "mainwin/window_state.h"
 #include "platform/qt/list_box.h"
 #include "platform/qt/notify_edit.h"
 
 namespace tolvan {
+
+enum class Side { Left, Right };
+inline Side Other(Side s) { return s == Side::Left ? Side::Right : Side::Left; }
 
 struct MainControls {
   NotifyEdit* leftValue = nullptr;      // 1003

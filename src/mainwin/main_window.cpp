@@ -11,17 +11,20 @@
 
 #include "data/data_file.h"
 #include "engine/engine.h"
-#include "mainwin/main_client.h"
+#include "mainwin/window_geometry.h"
 #include "platform/api/help_engine.h"
 #include "platform/api/message_box.h"
 #include "platform/api/screen_metrics.h"
 #include "platform/api/timer_service.h"
 #include "platform/qt/program_text.h"
 #include "platform/qt/window_support.h"
+#include "resources/main_template.h"
 #include "resources/menu_resource.h"
 #include "resources/pictures.h"
 #include "settings/store/profile_store.h"
 #include "settings/store/setting_keys.h"
+#include "view/commands.h"
+#include "view/live_rules.h"
 
 namespace tolvan {
 namespace {
@@ -32,18 +35,33 @@ constexpr int FRAME_WIDTH = 8;
 constexpr int FRAME_HEIGHT = 27;
 constexpr int TEMPLATE_HEIGHT_UNITS = 142;
 
-struct KeySpec {
-  int command;
-  int x, y;  // template place, dialog units
-  const char* label;
-};
-constexpr KeySpec KEYS[20] = {
-    {1017, 223, 47, "7"},    {1018, 241, 47, "8"},  {1019, 259, 47, "9"},   {1020, 277, 47, "÷"},
-    {1014, 223, 62, "4"},    {1015, 241, 62, "5"},  {1016, 259, 62, "6"},   {1021, 277, 62, "×"},
-    {1011, 223, 77, "1"},    {1012, 241, 77, "2"},  {1013, 259, 77, "3"},   {1022, 277, 77, "−"},
-    {1010, 223, 92, "0"},    {1024, 241, 92, "."},  {1025, 259, 92, "±"},   {1023, 277, 92, "+"},
-    {1029, 223, 107, "Off"}, {1026, 241, 107, "C"}, {1027, 259, 107, "CE"}, {1028, 277, 107, "="},
-};
+// The label of each calculator key that is not a digit.
+const char* KeyLabel(int command) {
+  switch (command) {
+    case cmd::CALC_DIVIDE:
+      return "÷";
+    case cmd::CALC_MULTIPLY:
+      return "×";
+    case cmd::CALC_SUBTRACT:
+      return "−";
+    case cmd::CALC_ADD:
+      return "+";
+    case cmd::CALC_POINT:
+      return ".";
+    case cmd::CALC_SIGN:
+      return "±";
+    case cmd::CALC_CLEAR:
+      return "C";
+    case cmd::CALC_CLEAR_ENTRY:
+      return "CE";
+    case cmd::CALC_EQUALS:
+      return "=";
+    case cmd::CALC_OFF:
+      return "Off";
+    default:
+      return nullptr;  // a digit: its own digit
+  }
+}
 
 const char FIRST_RUN_NOTICE[] =
     "Tolvan includes a special Current Time function in the World Time category. To ensure that "
@@ -55,9 +73,9 @@ const char FIRST_RUN_NOTICE[] =
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
+MainWindow::MainWindow(MainWindowServices services, MainWindowFeatures features)
     : services_(services),
-      hooks_(std::move(hooks)),
+      features_(features),
       clock_(state_, controls_, services_),
       live_(state_, controls_, services_, clock_),
       selection_(state_, controls_, services_, live_, clock_),
@@ -71,7 +89,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildControls() {
   setWindowTitle(PROGRAM_NAME);
   BuildMenuBar(*menuBar());
-  client_ = new MainClient(*this);
+  client_ = new MainClient(*this, this);
   setCentralWidget(client_);
   controls_.client = client_;
 
@@ -98,12 +116,16 @@ void MainWindow::BuildControls() {
   controls_.calculatorDisplay = new QLabel("0", client_);
   controls_.calculatorDisplay->setAccessibleName("Calculator display");
   controls_.calculatorDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  for (int i = 0; i < 20; ++i) {
-    auto* key = new PictureButton(KEYS[i].command, *pictures_, client_);
-    key->setAccessibleName(QString::fromUtf8(KEYS[i].label));
-    key->setText(QString::fromUtf8(KEYS[i].label));
-    connect(key, &QAbstractButton::clicked, this, [this, c = KEYS[i].command] { Command(c); });
-    keys_[i] = key;
+  size_t k = 0;
+  for (const TemplateControl& c : MainTemplate()) {
+    if (c.kind != ControlKind::KeyButton || k == keys_.size()) continue;
+    auto* key = new PictureButton(c.id, *pictures_, client_);
+    const char* label = KeyLabel(c.id);
+    const QString name = label ? QString::fromUtf8(label) : QString::number(c.id - cmd::DIGIT_0);
+    key->setAccessibleName(name);
+    key->setText(name);
+    connect(key, &QAbstractButton::clicked, this, [this, id = c.id] { Command(id); });
+    keys_[k++] = key;
   }
   controls_.checkCommand = [this](int c, bool on) {
     if (QAction* a = Action(c)) {
@@ -162,7 +184,7 @@ QRect MainWindow::StatusTextRect() const {
 
 void MainWindow::ApplyWidth() { setFixedWidth(ClientWidth()); }
 
-void MainWindow::LayoutClient(int h) {
+void MainWindow::ClientResized(int h) {
   const int s = state_.layoutScale;
   controls_.leftValue->setGeometry(DialogUnitRect(5, 25, 85, 15, s));
   controls_.rightValue->setGeometry(DialogUnitRect(115, 25, 85, 15, s));
@@ -172,18 +194,43 @@ void MainWindow::LayoutClient(int h) {
   controls_.rightUnits->setGeometry(r.x(), r.y(), Scaled(168, s), h - Scaled(102, s));
   controls_.calculatorDisplay->setGeometry(
       DialogUnitRect(220, 28, 74, 10, s).adjusted(0, -3, 0, 3));
-  for (int i = 0; i < 20; ++i) {
-    QRect k = DialogUnitRect(KEYS[i].x, KEYS[i].y, 14, 13, s);
-    keys_[i]->setGeometry(k.x(), k.y(), 26, 22);
+  for (QAbstractButton* key : keys_) {
+    const TemplateControl* c = FindTemplateControl(static_cast<PictureButton*>(key)->Command());
+    QRect place = DialogUnitRect(c->x, c->y, c->w, c->h, s);
+    key->setGeometry(place.x(), place.y(), KEY_WIDTH, KEY_HEIGHT);
   }
   client_->update();
 }
+
+void MainWindow::ClientClicked(QPoint at) {
+  const StripHit hit = HitTitleStrip(at.x(), at.y(), state_.stripTop);
+  switch (hit.kind) {
+    case StripHit::Category:
+      selection_.SelectCategory(hit.index, true);
+      break;
+    case StripHit::Level:
+      selection_.SelectLevel(hit.index, true);
+      break;
+    case StripHit::Calculator:
+      state_.helpContext = 15;
+      SetCalculatorShown(!state_.calculatorShown);
+      if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+      break;
+    case StripHit::Nothing:
+      break;
+  }
+}
+
+// The status line's text arrives with its own collaborator; the frame
+// around it is painted by the client.
+void MainWindow::PaintStatusLine(QPainter&) {}
+
+void MainWindow::PointerMoved(QPoint) {}
 
 bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   ProfileStore& ini = services_.settings;
   // 1. The calculator starts cleared.
   controls_.calculatorDisplay->setText("0");
-  if (hooks_.calculatorClear) hooks_.calculatorClear();
   // 2, 3. Layout scale and the top of the title-strip pictures.
   state_.layoutScale = LayoutScaleFromCharWidth(services_.screen.SystemAverageCharWidth());
   state_.stripTop = DialogY(18, state_.layoutScale) / 2 - 11;
@@ -287,7 +334,7 @@ void MainWindow::FirstRunNotice() {
   MessageRequest box{FIRST_RUN_NOTICE, "Setting Up Current Time", MsgIcon::None,
                      MsgButtons::OkCancel};
   if (services_.messages.Show(box) != MsgAnswer::Ok) return;
-  if (hooks_.firstRunPreferences) hooks_.firstRunPreferences();
+  if (features_.preferences) features_.preferences->RunPreferences(Owner());
   ReadDisplaySettingsAgain();
   ReenterSourceSide(true, false);
 }
@@ -312,52 +359,83 @@ void MainWindow::ReenterSourceSide(bool keepCaret, bool listsCount) {
   int p = caretEdit->hasSelectedText()
               ? caretEdit->selectionStart() + int(caretEdit->selectedText().size())
               : caretEdit->cursorPosition();
-  if (state_.display.commas) p += p / 3;
   live_.WriteTyped(source, live_.Text(source));
   NotifyEdit* edit = controls_.Value(source);
-  if (keepCaret) edit->setCursorPosition(std::min(p, int(edit->text().size())));
+  if (keepCaret) {
+    edit->setCursorPosition(
+        CaretAfterCheck(p, state_.display.commas != 0, int(edit->text().size())));
+  }
 }
 
-void MainWindow::RunDialogCommand(int command) {
-  auto hook = hooks_.dialogs.find(command);
-  if (hook == hooks_.dialogs.end() || !hook->second) return;  // arrives later
+// The commands of the features the program gave the window, with what the
+// window does around each. False when the command is none of them.
+bool MainWindow::RunFeatureCommand(int command) {
+  EditingDialogs* editing = features_.editing;
+  TransferCommands* transfer = features_.transfer;
   switch (command) {
     case cmd::NEW_CONVERSION:
     case cmd::EDIT_CONVERSION:
-    case cmd::DELETE_CONVERSION:
+    case cmd::DELETE_CONVERSION: {
+      if (!editing) return true;
+      const WizardAction action = command == cmd::NEW_CONVERSION    ? WizardAction::Add
+                                  : command == cmd::EDIT_CONVERSION ? WizardAction::Edit
+                                                                    : WizardAction::Delete;
       selection_.SaveUnitSelection();
-      hook->second();
+      editing->RunWizard(action, Owner());
       selection_.FillUnitLists("", "");
       ReenterSourceSide(false);
-      break;
+      return true;
+    }
     case cmd::QUICK_EDIT:
     case cmd::EDIT_USER_LEVELS: {
+      if (!editing) return true;
       selection_.SaveUnitSelection();
       services_.dataFile.SaveConversionData(services_.data);
-      if (hook->second() == 0) services_.dataFile.LoadConversionData(services_.data);
+      const int result = command == cmd::QUICK_EDIT ? editing->RunQuickEdit(false, Owner())
+                                                    : editing->RunEditUserLevels(Owner());
+      if (result == 0) services_.dataFile.LoadConversionData(services_.data);
       selection_.FillUnitLists("", "");
       if (command == cmd::QUICK_EDIT) ReenterSourceSide(false);
-      break;
+      return true;
     }
+    case cmd::ABOUT:
+      if (editing) editing->RunAbout(Owner());
+      return true;
     case cmd::PREFERENCES:
-      hook->second();
+      if (!features_.preferences) return true;
+      features_.preferences->RunPreferences(Owner());
       ReadDisplaySettingsAgain();
       ReenterSourceSide(true);
-      break;
+      return true;
+    case cmd::IMPORT:
+    case cmd::IMPORT_USER_LEVELS: {
+      if (!transfer) return true;
+      const bool changed =
+          command == cmd::IMPORT ? transfer->Import(Owner()) : transfer->ImportUserLevels(Owner());
+      if (changed) selection_.FillUnitLists("", "");
+      return true;
+    }
+    case cmd::EXPORT:
+      if (transfer) transfer->Export(Owner());
+      return true;
+    case cmd::EXPORT_USER_LEVELS:
+      if (transfer) transfer->ExportUserLevels(Owner());
+      return true;
     default:
-      hook->second();
-      break;
+      return false;
   }
 }
 
 void MainWindow::QuickEditFromList(bool leftList) {
   state_.lastListChanged = leftList ? 1 : 0;
-  if (!hooks_.quickEditFromList) return;
+  if (!features_.editing) return;
   selection_.SaveUnitSelection();
-  hooks_.quickEditFromList();
+  features_.editing->RunQuickEdit(true, Owner());
   selection_.FillUnitLists("", "");
   ReenterSourceSide(false);
 }
+
+void MainWindow::ContextHelp(int) { services_.help.ShowTopic(state_.helpContext); }
 
 void MainWindow::Accelerator(int command) {
   if (QAction* a = Action(command); a && !a->isEnabled()) return;
@@ -374,17 +452,11 @@ void MainWindow::Command(int command) {
         return;
       }
     }
-    if (hooks_.calculatorKey) hooks_.calculatorKey(command);
-    return;
+    return;  // the calculator's key
   }
   if (command > cmd::DIGIT_9 && command <= cmd::CALC_OFF) {
     state_.helpContext = 9;
-    if (command == cmd::CALC_OFF) {
-      SetCalculatorShown(false);
-      if (hooks_.calculatorClear) hooks_.calculatorClear();
-    } else if (hooks_.calculatorKey) {
-      hooks_.calculatorKey(command);
-    }
+    if (command == cmd::CALC_OFF) SetCalculatorShown(false);
     return;
   }
   if (command >= cmd::CATEGORY_FIRST && command <= cmd::CATEGORY_ALL) {
@@ -406,23 +478,10 @@ void MainWindow::Command(int command) {
       return;
     case cmd::CALCULATOR:
       SetCalculatorShown(!state_.calculatorShown);
-      if (!state_.calculatorShown && hooks_.calculatorClear) hooks_.calculatorClear();
-      return;
-    case cmd::NEW_CONVERSION:
-    case cmd::EDIT_CONVERSION:
-    case cmd::DELETE_CONVERSION:
-    case cmd::QUICK_EDIT:
-    case cmd::EDIT_USER_LEVELS:
-    case cmd::PREFERENCES:
-      RunDialogCommand(command);
       return;
     default:
-      break;
-  }
-  if (auto h = hooks_.dialogs.find(command); h != hooks_.dialogs.end() && h->second) {
-    h->second();
-  } else if (auto c = hooks_.commands.find(command); c != hooks_.commands.end() && c->second) {
-    c->second();
+      RunFeatureCommand(command);
+      return;
   }
 }
 
@@ -442,7 +501,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   ProfileStore& ini = services_.settings;
   WriteSetting(ini, IntSetting::AlwaysOnTop, state_.topmost ? 1 : 0);
   WriteSetting(ini, IntSetting::Calculator, state_.calculatorShown ? 1 : 0);
-  WriteSetting(ini, IntSetting::Category, state_.currentCategory + 1);
+  WriteSetting(ini, IntSetting::CurrentCategory, state_.currentCategory + 1);
   WriteSetting(ini, IntSetting::UserLevel, state_.currentLevel + 1);
   WriteSetting(ini, IntSetting::CurrencyDec, state_.display.currencyDecimals);
   WriteSetting(ini, IntSetting::CurrencyZero, state_.display.currencyZeroCut);
@@ -457,12 +516,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   selection_.SaveUnitSelection();
   services_.dataFile.SaveConversionData(services_.data);
-  if (hooks_.saveRecent) hooks_.saveRecent();
   clock_.Stop();
   services_.help.Quit();
   closed_ = true;
   event->accept();
-  if (hooks_.postQuit) hooks_.postQuit();
+  emit Finished();
 }
 
 }  // namespace tolvan

@@ -1,15 +1,17 @@
 #pragma once
 // The main window: the template "Main" at its places and sizes, its
 // pictures, initialisation and close, and the command table. The behaviour
-// lives in the collaborators (selection, live conversion, clock).
+// lives in the collaborators (selection, live conversion, clock) and in the
+// features the program gives it (editing dialogs, Preferences, import and
+// export).
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <memory>
-#include <vector>
 
 #include "mainwin/live_conversion.h"
+#include "mainwin/main_client.h"
 #include "mainwin/main_controls.h"
+#include "mainwin/main_features.h"
 #include "mainwin/unit_selection.h"
 #include "mainwin/window_state.h"
 #include "mainwin/world_clock.h"
@@ -19,13 +21,12 @@ class QAbstractButton;
 
 namespace tolvan {
 
-class MainClient;
 class PictureCache;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private ClientHost {
   Q_OBJECT
  public:
-  MainWindow(MainWindowServices services, MainWindowHooks hooks = {});
+  explicit MainWindow(MainWindowServices services, MainWindowFeatures features = {});
   ~MainWindow() override;
 
   // Runs the initialisation; false when the data could not be loaded (the
@@ -39,6 +40,9 @@ class MainWindow : public QMainWindow {
   void Command(int command);
   // A command from the accelerator table: silenced when its menu item is grayed.
   void Accelerator(int command);
+  // F1 in a modal dialog (code 0) or an open menu (code 2): the topic of
+  // helpContext.
+  void ContextHelp(int code);
   // A tick of timer 1.
   void ClockTick() { clock_.Tick(); }
   // The source side's text set again, so the other side is recomputed;
@@ -46,15 +50,11 @@ class MainWindow : public QMainWindow {
   void ReenterSourceSide(bool keepCaret, bool listsCount = true);
 
   MainWindowState& State() { return state_; }
-  // Later features plug in here once the window exists (they need it as
-  // their dialogs' owner), and reach the services it was given.
-  MainWindowHooks& Hooks() { return hooks_; }
   MainWindowServices& Services() { return services_; }
   const MainControls& Controls() const { return controls_; }
   UnitSelection& Selection() { return selection_; }
   LiveConversion& Live() { return live_; }
   QAbstractButton* CalculatorKey(int command) const;
-  PictureCache& Pictures() { return *pictures_; }
   bool Closed() const { return closed_; }
 
   // Client-area measures of the layout: the window's fixed width, and where
@@ -62,27 +62,39 @@ class MainWindow : public QMainWindow {
   int ClientWidth() const;
   QRect StatusTextRect() const;
 
+ signals:
+  // The window has closed and saved; the program's message loop may end.
+  void Finished();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  friend class MainClient;
+  // ClientHost
+  const MainWindowState& ClientState() const override { return state_; }
+  PictureCache& Pictures() override { return *pictures_; }
+  const QWidget& ValueEdit(Side side) const override { return *controls_.Value(side); }
+  void PaintStatusLine(QPainter& painter) override;
+  void ClientResized(int height) override;
+  void ClientClicked(QPoint at) override;
+  void PointerMoved(QPoint at) override;
+
   void BuildControls();
   void ConnectControls();
   void PlaceWindow();
   void SetCalculatorShown(bool shown);
   void ApplyWidth();
-  void LayoutClient(int clientHeight);
   void ReadDisplaySettingsAgain();
-  void RunDialogCommand(int command);
+  bool RunFeatureCommand(int command);
   void QuickEditFromList(bool leftList);
   void SetTopmost(bool on);
   void FirstRunNotice();
+  DialogOwner Owner() { return DialogOwner{*this, state_}; }
   QAction* Action(int command) const;
 
   MainWindowServices services_;
-  MainWindowHooks hooks_;
+  MainWindowFeatures features_;
   MainWindowState state_;
   MainControls controls_;
   WorldClock clock_;
@@ -90,8 +102,6 @@ class MainWindow : public QMainWindow {
   UnitSelection selection_;
   std::unique_ptr<PictureCache> pictures_;
   MainClient* client_ = nullptr;
-  QFrame* statusFrame_ = nullptr;
-  std::vector<QWidget*> calculatorWidgets_;
   std::array<QAbstractButton*, 20> keys_{};
   bool firstRunNoticeDue_ = false;
   bool closed_ = false;

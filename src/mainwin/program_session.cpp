@@ -12,12 +12,12 @@
 
 namespace tolvan {
 
-ProgramSession::ProgramSession(ProgramServices services, std::filesystem::path dataPath,
-                               std::filesystem::path settingsPath, MainWindowHooks hooks)
+ProgramSession::ProgramSession(PlatformServices services, std::filesystem::path dataPath,
+                               std::filesystem::path settingsPath, bool quitOnClose)
     : services_(services),
       settings_(std::move(settingsPath)),
       dataFile_(std::move(dataPath), services.messages, services.countryCode),
-      hooks_(std::move(hooks)) {}
+      quitOnClose_(quitOnClose) {}
 
 ProgramSession::~ProgramSession() {
   // In the start-up's reverse: the window, then the key and F1 route. The
@@ -27,7 +27,7 @@ ProgramSession::~ProgramSession() {
   accelerators_.reset();
 }
 
-bool ProgramSession::Start() {
+bool ProgramSession::Start(MainWindowFeatures features) {
   if (!services_.instance.Claim([this] {
         if (window_) BringToFront(*window_);
       })) {
@@ -45,19 +45,11 @@ bool ProgramSession::Start() {
   editFont_ = ProgramFont(EDIT_FONT_HEIGHT);
   listFont_ = ProgramFont(LIST_FONT_HEIGHT);
 
-  if (!hooks_.postQuit) hooks_.postQuit = [] { QCoreApplication::quit(); };
-  MainWindowServices ws{services_.messages,
-                        services_.timers,
-                        services_.clock,
-                        services_.cursor,
-                        services_.screen,
-                        services_.help,
-                        settings_,
-                        dataFile_,
-                        data_,
-                        engine_,
-                        services_.countryCode};
-  window_ = std::make_unique<MainWindow>(ws, hooks_);
+  MainWindowServices ws{services_, settings_, dataFile_, data_, engine_};
+  window_ = std::make_unique<MainWindow>(ws, features);
+  if (quitOnClose_) {
+    QObject::connect(window_.get(), &MainWindow::Finished, qApp, &QCoreApplication::quit);
+  }
   if (!window_->Initialise(editFont_, listFont_)) {
     window_.reset();
     return false;
@@ -68,12 +60,7 @@ bool ProgramSession::Start() {
         if (window_) window_->Accelerator(command);
       });
   accelerators_->SetContextHelpHandler([this](int code) {
-    if (!window_) return;
-    if (hooks_.contextHelp) {
-      hooks_.contextHelp(code);
-    } else {
-      services_.help.ShowTopic(window_->State().helpContext);
-    }
+    if (window_) window_->ContextHelp(code);
   });
   qApp->installEventFilter(accelerators_.get());
   return true;

@@ -15,34 +15,25 @@
 namespace tolvan {
 
 class AcceleratorFilter;
-class SingleInstance;
 
 // Shown once a session, around the settings file's path, when a write fails.
 inline constexpr const char* MSG_CANT_WRITE_SETTINGS = "Can't write the settings file\r\n";
 inline constexpr const char* MSG_CANT_WRITE_SETTINGS_END =
     "\r\nChanges to the settings may not be kept.";
 
-struct ProgramServices {
-  MessageBoxes& messages;
-  TimerService& timers;
-  Clock& clock;
-  CursorService& cursor;
-  ScreenMetrics& screen;
-  HelpEngine& help;
-  SingleInstance& instance;
-  int countryCode = 0;
-};
-
 class ProgramSession {
  public:
-  ProgramSession(ProgramServices services, std::filesystem::path dataPath,
-                 std::filesystem::path settingsPath, MainWindowHooks hooks = {});
+  // quitOnClose: the window's close ends the application's message loop
+  // (tests that make several sessions say false).
+  ProgramSession(PlatformServices services, std::filesystem::path dataPath,
+                 std::filesystem::path settingsPath, bool quitOnClose = true);
   ~ProgramSession();
 
-  // Start-up up to the message loop. False when this start ends at once: a
-  // copy already runs (it was asked to come forward) or the data could not
-  // be loaded.
-  bool Start();
+  // Start-up up to the message loop, with the features the window opens
+  // (made on this session's tables and settings). False when this start
+  // ends at once: a copy already runs (it was asked to come forward) or the
+  // data could not be loaded.
+  bool Start(MainWindowFeatures features = {});
   // Shows the window and, on a first run, the Current Time notice.
   void Show();
   // The message loop; returns the program's result (always 0).
@@ -51,16 +42,19 @@ class ProgramSession {
   MainWindow* Window() { return window_.get(); }
   ProfileStore& Settings() { return settings_; }
   ConversionData& Data() { return data_; }
+  DataFile& File() { return dataFile_; }
+  EngineState& Engine() { return engine_; }
+  const PlatformServices& Services() const { return services_; }
   const QFont& EditFont() const { return editFont_; }
   const QFont& ListFont() const { return listFont_; }
 
  private:
-  ProgramServices services_;
+  PlatformServices services_;
   ProfileStore settings_;
   ConversionData data_;
   EngineState engine_;
   DataFile dataFile_;
-  MainWindowHooks hooks_;
+  bool quitOnClose_;
   QFont editFont_;
   QFont listFont_;
   std::unique_ptr<MainWindow> window_;

@@ -12,6 +12,11 @@
 #include "settings/store/profile_store.h"
 #include "settings/store/setting_keys.h"
 #include "settings/store/user_levels.h"
+#include "view/commands.h"
+#include "view/list_entry.h"
+#include "view/live_rules.h"
+#include "view/unit_lists.h"
+#include "view/view_memory.h"
 
 namespace tolvan {
 
@@ -34,44 +39,32 @@ void UnitSelection::ApplyEditLimits() {
   controls_.rightValue->SetTypingLimit(limit);
 }
 
-// Fills both lists in the list boxes' own order (case-insensitive, equal
-// texts in insertion order), one insertion each, which is what thousands of
-// AddString calls would give. The right list is the left one without the
-// clock entries. Names whose bytes are not UTF-8 keep their bytes in the
-// entry, so that the unit is found again by its stored name.
+// Fills both lists with the entries in their order, one insertion each. The
+// right list is the left one without the clock entries. Names whose bytes
+// are not UTF-8 keep their bytes in the entry, so that the unit is found
+// again by its stored name.
 static void FillBoth(ListBox& left, ListBox& right, const UnitListEntries& entries, Category view) {
-  struct Entry {
-    QString text;
-    bool both;                 // also in the right list
-    const std::string* bytes;  // the stored name, when it is not plain ASCII
-  };
-  std::vector<Entry> texts;
-  texts.reserve(entries.left.size());
+  QStringList l, r;
+  l.reserve(qsizetype(entries.left.size()));
+  r.reserve(qsizetype(entries.right.size()));
+  std::vector<std::pair<int, int>> bytesRows;  // (left row, right row or -1) of non-ASCII names
   for (const std::string& e : entries.left) {
+    const QString text = ToQString(e);
+    const bool both = !IsClockOnlyEntry(view, e);
     const bool ascii = std::all_of(e.begin(), e.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    texts.push_back({ToQString(e), !IsClockOnlyEntry(view, e), ascii ? nullptr : &e});
-  }
-  std::stable_sort(texts.begin(), texts.end(), [](const Entry& a, const Entry& b) {
-    return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
-  });
-  QStringList l, r;
-  l.reserve(qsizetype(texts.size()));
-  r.reserve(qsizetype(texts.size()));
-  for (const Entry& e : texts) {
-    l.push_back(e.text);
-    if (e.both) r.push_back(e.text);
+    if (!ascii && ToStdString(text) != e) {
+      bytesRows.emplace_back(int(l.size()), both ? int(r.size()) : -1);
+    }
+    l.push_back(text);
+    if (both) r.push_back(text);
   }
   left.addItems(l);
   right.addItems(r);
-  int rightRow = 0;
-  for (int row = 0; row < int(texts.size()); ++row) {
-    const Entry& e = texts[size_t(row)];
-    if (e.bytes != nullptr && ToStdString(e.text) != *e.bytes) {
-      left.SetRowBytes(row, *e.bytes);
-      if (e.both) right.SetRowBytes(rightRow, *e.bytes);
-    }
-    if (e.both) ++rightRow;
+  for (auto [leftRow, rightRow] : bytesRows) {
+    const std::string& bytes = entries.left[size_t(leftRow)];
+    left.SetRowBytes(leftRow, bytes);
+    if (rightRow >= 0) right.SetRowBytes(rightRow, bytes);
   }
 }
 
@@ -137,17 +130,10 @@ void UnitSelection::FillUnitLists(const std::string& preferredFrom,
 
   const ViewMemory memory =
       ReadViewMemory(services_.settings, state_.currentCategory, state_.currentLevel);
-  if (!preferredFrom.empty() && !preferredTo.empty()) {
-    left.SelectPrefix(-1, ToQString(preferredFrom));
-    right.SelectPrefix(-1, ToQString(preferredTo));
-  } else if (!memory.from.empty() && !memory.to.empty()) {
-    left.SelectPrefix(-1, ToQString(memory.from));
-    right.SelectPrefix(-1, ToQString(memory.to));
-  }
-  if (left.CurrentRow() < 0 || right.CurrentRow() < 0) {
-    left.SetCurrentRow(left.Count() > 0 ? 0 : -1);
-    right.SetCurrentRow(right.Count() > 0 ? 0 : -1);
-  }
+  const PairSelection pair =
+      SelectPair(entries, preferredFrom, preferredTo, memory.from, memory.to);
+  left.SetCurrentRow(pair.left);
+  right.SetCurrentRow(pair.right);
 
   const std::string from = left.CurrentBytes();
   const std::string to = right.CurrentBytes();

@@ -3,6 +3,7 @@
 // remembering each view's pair, the unit-change rule and Tab movement.
 #include <string>
 
+#include "data/categories.h"
 #include "mainwin/main_controls.h"
 #include "mainwin/window_state.h"
 

@@ -4,6 +4,7 @@
 #include "platform/api/message_box.h"
 #include "platform/api/timer_service.h"
 #include "platform/qt/program_text.h"
+#include "view/clock_rule.h"
 
 namespace tolvan {
 

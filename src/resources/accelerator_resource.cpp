@@ -1,5 +1,7 @@
 #include "resources/accelerator_resource.h"
 
+#include "view/commands.h"
+
 namespace tolvan {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
 
 // Digits 0..9: the top row and the keypad give commands 1010..1019.
 #define TOLVAN_DIGIT(d) \
-  {Qt::Key_0 + (d), kNone, 1010 + (d)}, { Qt::Key_0 + (d), kPad, 1010 + (d) }
+  {Qt::Key_0 + (d), kNone, cmd::DIGIT_0 + (d)}, { Qt::Key_0 + (d), kPad, cmd::DIGIT_0 + (d) }
 
 const AcceleratorKey kTolvanAcc[] = {
     TOLVAN_DIGIT(0),
@@ -25,40 +27,41 @@ const AcceleratorKey kTolvanAcc[] = {
     TOLVAN_DIGIT(7),
     TOLVAN_DIGIT(8),
     TOLVAN_DIGIT(9),
-    {Qt::Key_Slash, kPad, 1020},
-    {Qt::Key_Asterisk, kPad, 1021},
-    {Qt::Key_Minus, kPad, 1022},
-    {Qt::Key_Plus, kPad, 1023},
-    {Qt::Key_Period, kPad, 1024},
-    {Qt::Key_Comma, kPad, 1024},  // the keypad's decimal key on layouts with a decimal comma
-    {Qt::Key_Return, kNone, 1028},
-    {Qt::Key_Enter, kPad, 1028},
-    {Qt::Key_Enter, kNone, 1028},
-    {Qt::Key_1, kCtrl, 1031},
-    {Qt::Key_2, kCtrl, 1032},
-    {Qt::Key_3, kCtrl, 1033},
-    {Qt::Key_4, kCtrl, 1034},
-    {Qt::Key_5, kCtrl, 1035},
-    {Qt::Key_6, kCtrl, 1036},
-    {Qt::Key_7, kCtrl, 1037},
-    {Qt::Key_8, kCtrl, 1038},
-    {Qt::Key_9, kCtrl, 1039},
-    {Qt::Key_0, kCtrl, 1040},
-    {Qt::Key_1, kAlt, 1041},
-    {Qt::Key_2, kAlt, 1042},
-    {Qt::Key_3, kAlt, 1043},
-    {Qt::Key_4, kAlt, 1044},
-    {Qt::Key_C, kShift, 40030},
-    {Qt::Key_C, kCtrl, 40031},
-    {Qt::Key_V, kShift, 40032},
-    {Qt::Key_V, kCtrl, 40033},
-    {Qt::Key_E, kCtrl, 40036},
-    {Qt::Key_F, kShift, 40046},
-    {Qt::Key_F, kCtrl, 40047},
-    {Qt::Key_F1, kNone, 1112},
-    {Qt::Key_Tab, kNone, 40044},
-    {Qt::Key_Tab, kShift, 40045},
-    {Qt::Key_X, kAlt, 1121},
+    {Qt::Key_Slash, kPad, cmd::CALC_DIVIDE},
+    {Qt::Key_Asterisk, kPad, cmd::CALC_MULTIPLY},
+    {Qt::Key_Minus, kPad, cmd::CALC_SUBTRACT},
+    {Qt::Key_Plus, kPad, cmd::CALC_ADD},
+    {Qt::Key_Period, kPad, cmd::CALC_POINT},
+    {Qt::Key_Comma, kPad,
+     cmd::CALC_POINT},  // the keypad's decimal key on layouts with a decimal comma
+    {Qt::Key_Return, kNone, cmd::CALC_EQUALS},
+    {Qt::Key_Enter, kPad, cmd::CALC_EQUALS},
+    {Qt::Key_Enter, kNone, cmd::CALC_EQUALS},
+    {Qt::Key_1, kCtrl, cmd::CategoryCommand(0)},
+    {Qt::Key_2, kCtrl, cmd::CategoryCommand(1)},
+    {Qt::Key_3, kCtrl, cmd::CategoryCommand(2)},
+    {Qt::Key_4, kCtrl, cmd::CategoryCommand(3)},
+    {Qt::Key_5, kCtrl, cmd::CategoryCommand(4)},
+    {Qt::Key_6, kCtrl, cmd::CategoryCommand(5)},
+    {Qt::Key_7, kCtrl, cmd::CategoryCommand(6)},
+    {Qt::Key_8, kCtrl, cmd::CategoryCommand(7)},
+    {Qt::Key_9, kCtrl, cmd::CategoryCommand(8)},
+    {Qt::Key_0, kCtrl, cmd::CATEGORY_ALL},
+    {Qt::Key_1, kAlt, cmd::LevelCommand(0)},
+    {Qt::Key_2, kAlt, cmd::LevelCommand(1)},
+    {Qt::Key_3, kAlt, cmd::LevelCommand(2)},
+    {Qt::Key_4, kAlt, cmd::LevelCommand(3)},
+    {Qt::Key_C, kShift, cmd::COPY_LEFT},
+    {Qt::Key_C, kCtrl, cmd::COPY_RIGHT},
+    {Qt::Key_V, kShift, cmd::PASTE_LEFT},
+    {Qt::Key_V, kCtrl, cmd::PASTE_RIGHT},
+    {Qt::Key_E, kCtrl, cmd::QUICK_EDIT},
+    {Qt::Key_F, kShift, cmd::SHOW_FULL_LEFT},
+    {Qt::Key_F, kCtrl, cmd::SHOW_FULL_RIGHT},
+    {Qt::Key_F1, kNone, cmd::CONTEXT_HELP},
+    {Qt::Key_Tab, kNone, cmd::FOCUS_NEXT},
+    {Qt::Key_Tab, kShift, cmd::FOCUS_PREVIOUS},
+    {Qt::Key_X, kAlt, cmd::CLOSE},
 };
 
 #undef TOLVAN_DIGIT

@@ -16,6 +16,9 @@ struct TemplateControl {
   bool tabStop;
 };
 
+inline constexpr int TITLE_STRIP_FRAME = 1141;  // the white frame of the title strip
+inline constexpr int STATUS_FRAME = 1046;       // the frame of the status line
+
 inline constexpr int MAIN_TEMPLATE_WIDTH = 302;  // dialog units
 inline constexpr int MAIN_TEMPLATE_HEIGHT = 142;
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "view/commands.h"
+
 namespace tolvan {
 
 namespace {
@@ -11,83 +13,84 @@ using K = MenuItemKind;
 
 constexpr MenuItemData kMainMenu[] = {
     {K::Popup, 0, "&File"},
-    {K::Command, 40001, "&Import"},
-    {K::Command, 40051, "I&mport User Levels"},
-    {K::Command, 40035, "&Export"},
-    {K::Command, 40050, "Export &User Levels"},
+    {K::Command, cmd::IMPORT, "&Import"},
+    {K::Command, cmd::IMPORT_USER_LEVELS, "I&mport User Levels"},
+    {K::Command, cmd::EXPORT, "&Export"},
+    {K::Command, cmd::EXPORT_USER_LEVELS, "Export &User Levels"},
     {K::Separator, 0, ""},
-    {K::Command, 40038, "&Preferences..."},
+    {K::Command, cmd::PREFERENCES, "&Preferences..."},
     {K::Separator, 0, ""},
-    {K::Command, 40003, "E&xit\tAlt+X"},
+    {K::Command, cmd::EXIT, "E&xit\tAlt+X"},
     {K::Separator, 0, ""},
-    {K::Command, 1114, "&1"},
-    {K::Command, 1115, "&2"},
-    {K::Command, 1116, "&3"},
-    {K::Command, 1117, "&4"},
-    {K::Command, 1118, "&5"},
+    {K::Command, cmd::RECENT_FIRST + 0, "&1"},
+    {K::Command, cmd::RECENT_FIRST + 1, "&2"},
+    {K::Command, cmd::RECENT_FIRST + 2, "&3"},
+    {K::Command, cmd::RECENT_FIRST + 3, "&4"},
+    {K::Command, cmd::RECENT_FIRST + 4, "&5"},
     {K::EndPopup, 0, ""},
 
     {K::Popup, 0, "&Edit"},
-    {K::Command, 40030, "Copy &Left\tShift+C"},
-    {K::Command, 40031, "Copy &Right\tCtrl+C"},
-    {K::Command, 40032, "Paste Le&ft\tShift+V"},
-    {K::Command, 40033, "Paste R&ight\tCtrl+V"},
+    {K::Command, cmd::COPY_LEFT, "Copy &Left\tShift+C"},
+    {K::Command, cmd::COPY_RIGHT, "Copy &Right\tCtrl+C"},
+    {K::Command, cmd::PASTE_LEFT, "Paste Le&ft\tShift+V"},
+    {K::Command, cmd::PASTE_RIGHT, "Paste R&ight\tCtrl+V"},
     {K::Separator, 0, ""},
-    {K::Command, 40036, "&Quick Edit\tCtrl+E"},
+    {K::Command, cmd::QUICK_EDIT, "&Quick Edit\tCtrl+E"},
     {K::Separator, 0, ""},
-    {K::Command, 40006, "&New Conversion"},
-    {K::Command, 40007, "&Edit Conversion"},
-    {K::Command, 40008, "&Delete Conversion"},
+    {K::Command, cmd::NEW_CONVERSION, "&New Conversion"},
+    {K::Command, cmd::EDIT_CONVERSION, "&Edit Conversion"},
+    {K::Command, cmd::DELETE_CONVERSION, "&Delete Conversion"},
     {K::Separator, 0, ""},
-    {K::Command, 40049, "Edit &User Levels"},
+    {K::Command, cmd::EDIT_USER_LEVELS, "Edit &User Levels"},
     {K::EndPopup, 0, ""},
 
     {K::Popup, 0, "&Category"},
-    {K::Command, 1031, "&Currency && Commodities"},
-    {K::Command, 1032, "&Distance"},
-    {K::Command, 1033, "&Time"},
-    {K::Command, 1034, "&World Time"},
-    {K::Command, 1035, "&Science && Technology"},
-    {K::Command, 1036, "W&eight"},
-    {K::Command, 1037, "&Area && Volume"},
-    {K::Command, 1038, "S&peed"},
-    {K::Command, 1039, "&Miscellaneous"},
+    {K::Command, cmd::CategoryCommand(0), "&Currency && Commodities"},
+    {K::Command, cmd::CategoryCommand(1), "&Distance"},
+    {K::Command, cmd::CategoryCommand(2), "&Time"},
+    {K::Command, cmd::CategoryCommand(3), "&World Time"},
+    {K::Command, cmd::CategoryCommand(4), "&Science && Technology"},
+    {K::Command, cmd::CategoryCommand(5), "W&eight"},
+    {K::Command, cmd::CategoryCommand(6), "&Area && Volume"},
+    {K::Command, cmd::CategoryCommand(7), "S&peed"},
+    {K::Command, cmd::CategoryCommand(8), "&Miscellaneous"},
     {K::Separator, 0, ""},
-    {K::Command, 1040, "A&ll Categories"},
+    {K::Command, cmd::CategoryCommand(9), "A&ll Categories"},
     {K::EndPopup, 0, ""},
 
     {K::Popup, 0, "&View"},
-    {K::Command, 40040, "&Calculator"},
-    {K::Command, 40039, "&Always On Top"},
+    {K::Command, cmd::CALCULATOR, "&Calculator"},
+    {K::Command, cmd::ALWAYS_ON_TOP, "&Always On Top"},
     {K::Separator, 0, ""},
-    {K::Command, 1041, "Level &1"},
-    {K::Command, 1042, "Level &2"},
-    {K::Command, 1043, "Level &3"},
-    {K::Command, 1044, "Level &4"},
+    {K::Command, cmd::LevelCommand(0), "Level &1"},
+    {K::Command, cmd::LevelCommand(1), "Level &2"},
+    {K::Command, cmd::LevelCommand(2), "Level &3"},
+    {K::Command, cmd::LevelCommand(3), "Level &4"},
     {K::Separator, 0, ""},
-    {K::Command, 40046, "Show Full &Left\tShift+F"},
-    {K::Command, 40047, "Show Full &Right\tCtrl+F"},
+    {K::Command, cmd::SHOW_FULL_LEFT, "Show Full &Left\tShift+F"},
+    {K::Command, cmd::SHOW_FULL_RIGHT, "Show Full &Right\tCtrl+F"},
     {K::EndPopup, 0, ""},
 
     {K::Popup, 0, "&Help"},
-    {K::Command, 40029, "&Contents"},
-    {K::Command, 40041, "Search for Help on..."},
-    {K::Command, 40042, "Using Help"},
+    {K::Command, cmd::HELP_CONTENTS, "&Contents"},
+    {K::Command, cmd::HELP_SEARCH, "Search for Help on..."},
+    {K::Command, cmd::HELP_ON_HELP, "Using Help"},
     {K::Separator, 0, ""},
-    {K::Command, 40037, "&About"},
+    {K::Command, cmd::ABOUT, "&About"},
     {K::EndPopup, 0, ""},
 };
 
-constexpr int kEditLock[] = {40006, 40007, 40008, 40036, 40049, 40001, 40035, 40051, 40050};
-
 // Commands whose items carry a check mark.
-bool Checkable(int id) { return (id >= 1031 && id <= 1044) || id == 40039 || id == 40040; }
+bool Checkable(int id) {
+  return (id >= cmd::CATEGORY_FIRST && id <= cmd::LEVEL_LAST) || id == cmd::ALWAYS_ON_TOP ||
+         id == cmd::CALCULATOR;
+}
 
 }  // namespace
 
 std::span<const MenuItemData> MainMenuItems() { return kMainMenu; }
 
-std::span<const int> EditLockCommands() { return kEditLock; }
+std::span<const int> EditLockCommands() { return cmd::EDIT_LOCK; }
 
 void BuildMenuBar(QMenuBar& bar, std::span<const MenuItemData> items) {
   std::vector<QMenu*> open;  // the popups being filled, innermost last

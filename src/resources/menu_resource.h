@@ -22,10 +22,6 @@ struct MenuItemData {
 // The whole menu in order: Popup … EndPopup brackets the items of a popup.
 std::span<const MenuItemData> MainMenuItems();
 
-// The five recently used items at the end of the File popup.
-inline constexpr int FIRST_RECENT_COMMAND = 1114;
-inline constexpr int RECENT_COMMAND_COUNT = 5;
-
 // The commands grayed for the whole run when the setting "Edit" is 0.
 std::span<const int> EditLockCommands();
 

@@ -4,6 +4,7 @@
 
 #include "resources/picture_canvas.h"
 #include "resources/pictures_internal.h"
+#include "view/commands.h"
 
 namespace tolvan {
 
@@ -50,40 +51,40 @@ QPixmap KeyPixmap(int firstPicture, bool down) {
 
 int CalculatorKeyPicture(int command, bool down) {
   int up = 0;
-  if (command == 1010) {
+  if (command == cmd::DIGIT_0) {
     up = 157;
-  } else if (command >= 1011 && command <= 1019) {
-    up = 139 + 2 * (command - 1011);
+  } else if (command > cmd::DIGIT_0 && command <= cmd::DIGIT_9) {
+    up = 139 + 2 * (command - cmd::DIGIT_0 - 1);
   } else {
     switch (command) {
-      case 1020:
+      case cmd::CALC_DIVIDE:
         up = 159;
         break;
-      case 1021:
+      case cmd::CALC_MULTIPLY:
         up = 161;
         break;
-      case 1022:
+      case cmd::CALC_SUBTRACT:
         up = 163;
         break;
-      case 1023:
+      case cmd::CALC_ADD:
         up = 165;
         break;
-      case 1024:
+      case cmd::CALC_POINT:
         up = 167;
         break;
-      case 1025:
+      case cmd::CALC_SIGN:
         up = 169;
         break;
-      case 1026:
+      case cmd::CALC_CLEAR:
         up = 173;
         break;
-      case 1027:
+      case cmd::CALC_CLEAR_ENTRY:
         up = 175;
         break;
-      case 1028:
+      case cmd::CALC_EQUALS:
         up = 171;
         break;
-      case 1029:
+      case cmd::CALC_OFF:
         up = 177;
         break;
       default:

@@ -32,7 +32,6 @@ TEST(CategoriesTest, NamesSectionsTagsAndCommands) {
     EXPECT_LE(CategoryName(r.view).size(), 24u);
     EXPECT_EQ(CategorySectionName(r.view), r.section);
     EXPECT_EQ(CategoryTag(r.view), r.tag);
-    EXPECT_EQ(CategoryCommand(r.view), 1031 + r.view);
     if (r.view < CATEGORY_COUNT) {
       EXPECT_EQ(CategoryFromTag(r.tag), r.view);
     }

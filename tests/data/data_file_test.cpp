@@ -7,10 +7,10 @@
 
 #include <random>
 
+#include "byte_builder.h"
 #include "data/data_file_format.h"
 #include "faulty_file_ops.h"
 #include "platform/api/fakes.h"
-#include "test_support.h"
 
 namespace tolvan {
 namespace {

@@ -7,12 +7,13 @@
 #include <new>
 #include <set>
 
+#include "byte_builder.h"
 #include "data/data_file.h"
 #include "data/table_ops.h"
 #include "faulty_file_ops.h"
 #include "platform/api/fakes.h"
 #include "settings/store/profile_store.h"
-#include "test_support.h"
+#include "settings/store/user_levels.h"
 
 // The replacement pairs malloc with free; GCC cannot see that through inlining.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -104,7 +105,7 @@ TEST_F(MemoryTest, TablesThatCannotGrowKeepTheirRecords) {
   const auto conversion = MakeConversion("New", "Newer", 1, 0);
   {
     FailingSizes fail{2 * sizeof(ConversionRecord)};
-    AddOutcome outcome = AddConversion(data_, 0, conversion, 44, settings);
+    AddOutcome outcome = AddConversion(data_, 0, conversion, 44, NewUnitMask(settings));
     EXPECT_EQ(outcome.result, AddResult::OutOfMemory);
   }
   EXPECT_EQ(data_[0].conversions.size(), 1u);
@@ -112,10 +113,10 @@ TEST_F(MemoryTest, TablesThatCannotGrowKeepTheirRecords) {
 
   {
     FailingSizes fail{4 * sizeof(UnitRecord), 6 * sizeof(UnitRecord)};
-    EXPECT_EQ(EnsureUnit(data_, 0, "Single", settings), EnsureResult::OutOfMemory);
+    EXPECT_EQ(EnsureUnit(data_, 0, "Single", NewUnitMask(settings)), EnsureResult::OutOfMemory);
     EXPECT_EQ(data_[0].units.size(), 3u);
     // The conversion goes in; its first new unit cannot: the conversion stays.
-    AddOutcome outcome = AddConversion(data_, 0, conversion, 44, settings);
+    AddOutcome outcome = AddConversion(data_, 0, conversion, 44, NewUnitMask(settings));
     EXPECT_EQ(outcome.result, AddResult::OutOfMemory);
     EXPECT_EQ(outcome.position, 1);
   }

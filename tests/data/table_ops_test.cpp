@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "byte_builder.h"
 #include "settings/store/profile_store.h"
-#include "test_support.h"
+#include "settings/store/user_levels.h"
 
 namespace tolvan {
 namespace {
@@ -18,7 +19,8 @@ class TableOpsTest : public ::testing::Test {
     test::WriteText(folder_ / "TOLVAN.INI", "[Import/Export]\n" + std::string(lines));
   }
   AddOutcome Add(Category c, std::string_view from, std::string_view to, Extended rate = 2) {
-    return AddConversion(data_, c, MakeConversion(from, to, rate, 0), kCountry, settings_);
+    return AddConversion(data_, c, MakeConversion(from, to, rate, 0), kCountry,
+                         NewUnitMask(settings_));
   }
   std::vector<std::string> Units(Category c) const {
     std::vector<std::string> names;
@@ -108,7 +110,7 @@ TEST_F(TableOpsTest, RecordsEnterTheTableZeroFilledAfterTheirNames) {
   ConversionRecord record = MakeConversion("Ton", "Kilogram", 1000, 0);
   record.from[10] = 'j';
   record.to[30] = 'k';
-  AddConversion(data_, 5, record, kCountry, settings_);
+  AddConversion(data_, 5, record, kCountry, NewUnitMask(settings_));
   ConversionRecord other = record;
   ReplaceConversion(data_, 5, 0, other);
   const ConversionRecord& stored = data_[5].conversions[0];
@@ -193,10 +195,10 @@ TEST_F(TableOpsTest, NoTableGrowsPastItsCapacity) {
   EXPECT_EQ(Add(6, "V1", "New").result, AddResult::TableFull);
   EXPECT_EQ(Add(6, "New", "V1").result, AddResult::TableFull);
   EXPECT_TRUE(data_[6].conversions.empty());
-  EXPECT_EQ(EnsureUnit(data_, 6, "New", settings_), EnsureResult::TableFull);
+  EXPECT_EQ(EnsureUnit(data_, 6, "New", NewUnitMask(settings_)), EnsureResult::TableFull);
   EXPECT_EQ(data_[6].units.size(), size_t(MAX_UNITS));
   EXPECT_EQ(Add(6, "V1", "V2").result, AddResult::Added);
-  EXPECT_EQ(EnsureUnit(data_, 6, "V3", settings_), EnsureResult::Exists);
+  EXPECT_EQ(EnsureUnit(data_, 6, "V3", NewUnitMask(settings_)), EnsureResult::Exists);
 
   data_[6].units.pop_back();  // room for one new unit, but A>B needs two
   EXPECT_EQ(Add(6, "A", "B").result, AddResult::TableFull);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/api/fakes.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {
@@ -165,26 +166,8 @@ TEST_F(ClockOffsetTest, FailedSaveIsPassedOn) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvan-engine-XXXXXX");
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 TEST(ClockOffsetFileTest, TheNewOffsetReachesTheDataFile) {
-  TempFolder folder;
-  ASSERT_FALSE(folder.Path().empty());
+  test::TempFolder folder;
   FakeMessageBoxes messages;
   DataFile file(folder.Path() / "TOLVAN.DAT", messages, 44);
   ConversionData data;
@@ -198,8 +181,7 @@ TEST(ClockOffsetFileTest, TheNewOffsetReachesTheDataFile) {
 }
 
 TEST(ClockOffsetFileTest, NoClockRecordWritesNoFile) {
-  TempFolder folder;
-  ASSERT_FALSE(folder.Path().empty());
+  test::TempFolder folder;
   FakeMessageBoxes messages;
   DataFile file(folder.Path() / "TOLVAN.DAT", messages, 44);
   ConversionData data;

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "settings/store/safe_file.h"
-#include "temp_folder.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
 
 class ProfileStoreTest : public ::testing::Test {
  protected:
@@ -20,17 +20,17 @@ class ProfileStoreTest : public ::testing::Test {
 };
 
 TEST_F(ProfileStoreTest, ReadsIntegersLikeTheWindowsProfile) {
-  WriteBytes(file,
-             "[Tolvan]\n"
-             "Spaced=  12  \n"
-             "Negative=-3\n"
-             "Plus=+7\n"
-             "Word=abc\n"
-             "Tail=12abc\n"
-             "Empty=\n"
-             "Huge=99999999999\n"
-             "Tiny=-99999999999\n"
-             "Bare\n");
+  WriteText(file,
+            "[Tolvan]\n"
+            "Spaced=  12  \n"
+            "Negative=-3\n"
+            "Plus=+7\n"
+            "Word=abc\n"
+            "Tail=12abc\n"
+            "Empty=\n"
+            "Huge=99999999999\n"
+            "Tiny=-99999999999\n"
+            "Bare\n");
   struct Case {
     const char* key;
     int expected;
@@ -45,16 +45,16 @@ TEST_F(ProfileStoreTest, ReadsIntegersLikeTheWindowsProfile) {
 }
 
 TEST_F(ProfileStoreTest, MatchesSectionsAndKeysWithoutRegardToCase) {
-  WriteBytes(file,
-             "; comment=1\r\n"
-             "Top=9\r\n"
-             "  [ import/EXPORT ]  \r\n"
-             "  level1 = 0 \r\n"
-             "Level1=5\r\n"
-             "[Tolvan]\r\n"
-             "Level2=8\r\n"
-             "[Import/Export]\r\n"
-             "Level2=6\r\n");
+  WriteText(file,
+            "; comment=1\r\n"
+            "Top=9\r\n"
+            "  [ import/EXPORT ]  \r\n"
+            "  level1 = 0 \r\n"
+            "Level1=5\r\n"
+            "[Tolvan]\r\n"
+            "Level2=8\r\n"
+            "[Import/Export]\r\n"
+            "Level2=6\r\n");
   EXPECT_EQ(store.ReadInt("Import/Export", "LEVEL1", 1), 0);  // first line of the key wins
   EXPECT_EQ(store.ReadInt("Import/Export", "Level2", 1), 1);  // only the first section counts
   EXPECT_EQ(store.ReadInt("Tolvan", "Level2", 1), 8);
@@ -63,7 +63,7 @@ TEST_F(ProfileStoreTest, MatchesSectionsAndKeysWithoutRegardToCase) {
 }
 
 TEST_F(ProfileStoreTest, CutsTextToCapacityLessOne) {
-  WriteBytes(file, "[Distance]\nFrom=  Nautical mile (international)  \n");
+  WriteText(file, "[Distance]\nFrom=  Nautical mile (international)  \n");
   EXPECT_EQ(store.ReadText("Distance", "From", "", 30), "Nautical mile (international)");
   EXPECT_EQ(store.ReadText("Distance", "From", "", 10), "Nautical ");
   EXPECT_EQ(store.ReadText("Distance", "From", "", 1), "");
@@ -83,12 +83,12 @@ TEST_F(ProfileStoreTest, WritesKeepEveryOtherLineByteForByte) {
       "\n"
       "[Weight]\n"
       "To=Gram";
-  WriteBytes(file, before);
+  WriteText(file, before);
   ASSERT_TRUE(store.WriteInt("TOLVAN", "Calculator", 0));
   ASSERT_TRUE(store.WriteText("distance", "To", "Foot"));
   ASSERT_TRUE(store.WriteText("Weight", "From", "Pound"));
   ASSERT_TRUE(store.WriteText("Speed", "UserLevel", "2"));
-  EXPECT_EQ(ReadBytes(file),
+  EXPECT_EQ(ReadText(file),
             "\xEF\xBB\xBF; my settings\r\n"
             "[Tolvan]\r\n"
             "calculator=0\r\n"
@@ -111,7 +111,7 @@ TEST_F(ProfileStoreTest, CreatesTheFolderAndFileOnFirstWrite) {
   ASSERT_TRUE(nested.WriteInt("Tolvan", "Calculator", 0));
   ASSERT_TRUE(nested.WriteInt("Tolvan", "X", 70000));  // stored as 16 bits
   ASSERT_TRUE(nested.WriteInt("Tolvan", "Y", -1));
-  EXPECT_EQ(ReadBytes(nested.Path()), "[Tolvan]\nCalculator=0\nX=4464\nY=-1\n");
+  EXPECT_EQ(ReadText(nested.Path()), "[Tolvan]\nCalculator=0\nX=4464\nY=-1\n");
 }
 
 }  // namespace

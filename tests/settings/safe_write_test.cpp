@@ -5,14 +5,14 @@
 
 #include "settings/store/profile_store.h"
 #include "settings/store/safe_file.h"
-#include "temp_folder.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
 
 enum class Step { None, CreateFolder, CreateTemp, WriteAll, Sync, Close, Rename, MayReplace };
 
@@ -59,14 +59,14 @@ TEST(SafeWriteTest, AFailedStepLeavesTheOldFileIntact) {
                     Step::Rename}) {
     TempFolder temp;
     const auto file = temp.Path() / "TOLVAN.INI";
-    WriteBytes(file, old);
+    WriteText(file, old);
     FailingOps ops(step);
     ProfileStore store(file, ops);
     int failures = 0;
     store.SetWriteFailureHandler([&] { ++failures; });
     EXPECT_FALSE(store.WriteInt("Tolvan", "Calculator", 0)) << static_cast<int>(step);
     EXPECT_EQ(failures, 1) << static_cast<int>(step);
-    EXPECT_EQ(ReadBytes(file), old) << static_cast<int>(step);
+    EXPECT_EQ(ReadText(file), old) << static_cast<int>(step);
     EXPECT_EQ(FilesIn(temp.Path()), 1) << "temporary file left, step " << static_cast<int>(step);
     EXPECT_EQ(store.ReadInt("Tolvan", "Calculator", -1), 1);
   }
@@ -93,17 +93,17 @@ TEST(SafeWriteTest, UnreadableOrUnwritablePlacesAreRefused) {
   EXPECT_EQ(pipe.ReadInt("Tolvan", "Calculator", -1), -1);
   EXPECT_FALSE(pipe.WriteInt("Tolvan", "Calculator", 0));
   // A file where the folder should be.
-  WriteBytes(temp.Path() / "plain", "x");
+  WriteText(temp.Path() / "plain", "x");
   ProfileStore underFile(temp.Path() / "plain" / "TOLVAN.INI");
   EXPECT_EQ(underFile.ReadText("Tolvan", "From", "d", 30), "d");
   EXPECT_FALSE(underFile.WriteText("Tolvan", "From", "Metre"));
-  EXPECT_EQ(ReadBytes(temp.Path() / "plain"), "x");
+  EXPECT_EQ(ReadText(temp.Path() / "plain"), "x");
 }
 
 TEST(SafeWriteTest, ReadOnlyFileIsLeftAsItIs) {
   TempFolder temp;
   const auto file = temp.Path() / "TOLVAN.INI";
-  WriteBytes(file, "[Tolvan]\nEdit=0\n");
+  WriteText(file, "[Tolvan]\nEdit=0\n");
   const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
   std::filesystem::permissions(file, readOnly);
   // Root may write any file; the failing step stands in for the permission.
@@ -113,7 +113,7 @@ TEST(SafeWriteTest, ReadOnlyFileIsLeftAsItIs) {
   store.SetWriteFailureHandler([&] { told = true; });
   EXPECT_FALSE(store.WriteInt("Tolvan", "Edit", 1));
   EXPECT_TRUE(told);
-  EXPECT_EQ(ReadBytes(file), "[Tolvan]\nEdit=0\n");
+  EXPECT_EQ(ReadText(file), "[Tolvan]\nEdit=0\n");
   EXPECT_EQ(std::filesystem::status(file).permissions(), readOnly);
   EXPECT_EQ(FilesIn(temp.Path()), 1);
   // A file that is not there yet is created as before.
@@ -125,7 +125,7 @@ TEST(SafeWriteTest, ReplacesTheTargetOfASymbolicLinkAndKeepsPermissions) {
   TempFolder temp;
   const auto real = temp.Path() / "real.ini";
   const auto link = temp.Path() / "TOLVAN.INI";
-  WriteBytes(real, "[Tolvan]\n");
+  WriteText(real, "[Tolvan]\n");
   std::filesystem::permissions(real, std::filesystem::perms::owner_read |
                                          std::filesystem::perms::owner_write |
                                          std::filesystem::perms::group_read);
@@ -133,7 +133,7 @@ TEST(SafeWriteTest, ReplacesTheTargetOfASymbolicLinkAndKeepsPermissions) {
   ProfileStore store(link);
   ASSERT_TRUE(store.WriteInt("Tolvan", "Edit", 0));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(real), "[Tolvan]\nEdit=0\n");
+  EXPECT_EQ(ReadText(real), "[Tolvan]\nEdit=0\n");
   EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms::owner_read |
                                                              std::filesystem::perms::owner_write |
                                                              std::filesystem::perms::group_read);
@@ -147,7 +147,7 @@ TEST(SafeWriteTest, UnstorableKeysAndValuesCannotBreakTheFile) {
   // A value is cut at its first line break, so it cannot add lines.
   ASSERT_TRUE(store.WriteText("Distance", "From", "Metre\n[Tolvan]\nEdit=1"));
   EXPECT_EQ(store.ReadText("Distance", "From", "", 30), "Metre");
-  EXPECT_EQ(ReadBytes(store.Path()), "[Distance]\nFrom=Metre\n");
+  EXPECT_EQ(ReadText(store.Path()), "[Distance]\nFrom=Metre\n");
   struct Case {
     const char* section;
     const char* key;
@@ -156,7 +156,7 @@ TEST(SafeWriteTest, UnstorableKeysAndValuesCannotBreakTheFile) {
   for (const Case& c : refused) {
     EXPECT_FALSE(store.WriteText(c.section, c.key, "1")) << c.section << "/" << c.key;
   }
-  EXPECT_EQ(ReadBytes(store.Path()), "[Distance]\nFrom=Metre\n");
+  EXPECT_EQ(ReadText(store.Path()), "[Distance]\nFrom=Metre\n");
   EXPECT_EQ(failures, 0);  // refused names are the caller's fault, not the file's
 }
 
@@ -167,11 +167,11 @@ TEST(SafeWriteTest, BinaryFilesAndHugeLinesSurviveAWrite) {
   junk[10] = '\0';
   junk[500] = '\xff';
   junk += "\n[Tolvan]\nCalculator=1";
-  WriteBytes(file, junk);
+  WriteText(file, junk);
   ProfileStore store(file);
   EXPECT_EQ(store.ReadInt("Tolvan", "Calculator", -1), 1);
   ASSERT_TRUE(store.WriteInt("Tolvan", "Calculator", 0));
-  EXPECT_EQ(ReadBytes(file), junk.substr(0, junk.size() - 1) + "0");
+  EXPECT_EQ(ReadText(file), junk.substr(0, junk.size() - 1) + "0");
 }
 
 }  // namespace

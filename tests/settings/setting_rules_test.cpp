@@ -6,18 +6,18 @@
 #include "settings/store/profile_store.h"
 #include "settings/store/setting_keys.h"
 #include "settings/store/user_levels.h"
-#include "temp_folder.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
 
 class SettingRulesTest : public ::testing::Test {
  protected:
-  void Use(const std::string& text) { WriteBytes(file, text); }
+  void Use(const std::string& text) { WriteText(file, text); }
 
   TempFolder temp;
   std::filesystem::path file = temp.Path() / "TOLVAN.INI";
@@ -28,7 +28,7 @@ TEST_F(SettingRulesTest, NewSettingsFileGetsFirstRunDefaultsInOrder) {
   ASSERT_TRUE(IsNewSettingsFile(store));
   ASSERT_TRUE(WriteFirstRunSettings(store));
   EXPECT_FALSE(IsNewSettingsFile(store));
-  EXPECT_EQ(ReadBytes(file),
+  EXPECT_EQ(ReadText(file),
             "[Tolvan]\n"
             "Category=1\nUserLevel=1\nCalculator=0\nAlwaysOnTop=0\nCommas=1\n"
             "ChangeSelectedUnit=1\nCopyFullNumber=0\nCurrencyDec=2\nCurrencyZero=0\n"
@@ -55,27 +55,40 @@ TEST_F(SettingRulesTest, MissingCalculatorResetsOnlyTheFirstRunKeys) {
   struct Case {
     IntSetting setting;
     int expected;
-  } cases[] = {{IntSetting::Category, 1},     {IntSetting::Edit, 1},
-               {IntSetting::CurrencyDec, 2},  {IntSetting::Calculator, 0},
-               {IntSetting::ImportLevel3, 1}, {IntSetting::AutoNewConversions, 0},
-               {IntSetting::UserLevel1, 1},   {IntSetting::X, 12},
-               {IntSetting::Y, 34},           {IntSetting::H, 300},
-               {IntSetting::SetTimeZone, 0},  {IntSetting::OffsetToGMT, 60}};
+  } cases[] = {{IntSetting::CurrentCategory, 1},
+               {IntSetting::Edit, 1},
+               {IntSetting::CurrencyDec, 2},
+               {IntSetting::Calculator, 0},
+               {IntSetting::ImportLevel3, 1},
+               {IntSetting::AutoNewConversions, 0},
+               {IntSetting::UserLevel1, 1},
+               {IntSetting::X, 12},
+               {IntSetting::Y, 34},
+               {IntSetting::H, 300},
+               {IntSetting::SetTimeZone, 0},
+               {IntSetting::OffsetToGMT, 60}};
   for (const Case& c : cases) {
     EXPECT_EQ(ReadSetting(store, c.setting), c.expected) << Info(c.setting).key;
   }
-  EXPECT_NE(ReadBytes(file).find(others), std::string::npos);
+  EXPECT_NE(ReadText(file).find(others), std::string::npos);
 }
 
 TEST_F(SettingRulesTest, MissingKeysReadAsTheirDefaults) {
   struct Case {
     IntSetting setting;
     int expected;
-  } cases[] = {
-      {IntSetting::Category, 0},    {IntSetting::Commas, 1},       {IntSetting::CurrencyDec, 2},
-      {IntSetting::GeneralDec, 10}, {IntSetting::GeneralZero, 1},  {IntSetting::Edit, 1},
-      {IntSetting::X, -1},          {IntSetting::H, -1},           {IntSetting::SetTimeZone, 999},
-      {IntSetting::OffsetToGMT, 4}, {IntSetting::ImportLevel4, 1}, {IntSetting::UserLevel2, 1}};
+  } cases[] = {{IntSetting::CurrentCategory, 0},
+               {IntSetting::Commas, 1},
+               {IntSetting::CurrencyDec, 2},
+               {IntSetting::GeneralDec, 10},
+               {IntSetting::GeneralZero, 1},
+               {IntSetting::Edit, 1},
+               {IntSetting::X, -1},
+               {IntSetting::H, -1},
+               {IntSetting::SetTimeZone, 999},
+               {IntSetting::OffsetToGMT, 4},
+               {IntSetting::ImportLevel4, 1},
+               {IntSetting::UserLevel2, 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(ReadSetting(store, c.setting), c.expected) << Info(c.setting).key;
   }
@@ -148,7 +161,7 @@ TEST_F(SettingRulesTest, StartLevelFallsBackToLevelOne) {
 TEST_F(SettingRulesTest, ViewSelectionUsesTheViewsSection) {
   ASSERT_TRUE(WriteViewSelection(store, 6, "Square metre", "Acre", 2));
   ASSERT_TRUE(WriteViewSelection(store, ALL_CATEGORIES, "Metre (Dis)", "Foot (Dis)", 0));
-  EXPECT_EQ(ReadBytes(file),
+  EXPECT_EQ(ReadText(file),
             "[Area & Volume]\nFrom=Square metre\nTo=Acre\nUserLevel=3\n"
             "\n"
             "[All Categories]\nFrom=Metre (Dis)\nTo=Foot (Dis)\nUserLevel=1\n");
@@ -173,7 +186,7 @@ TEST_F(SettingRulesTest, RecentEntriesRoundTripAndRangeRules) {
     EXPECT_EQ(back[i].view, entries[i].view);
     EXPECT_EQ(back[i].level, entries[i].level);
   }
-  EXPECT_NE(ReadBytes(file).find("From2=\nTo2=\nCat2=1\nUse2=1\n"), std::string::npos);
+  EXPECT_NE(ReadText(file).find("From2=\nTo2=\nCat2=1\nUse2=1\n"), std::string::npos);
 
   Use("[MostRecentlyUsed]\nCat1=11\nUse1=5\nCat2=0\nUse2=0\nCat3=10\nUse3=4\n"
       "From4=0123456789012345678901234567890123456789\n");

@@ -111,7 +111,7 @@ TEST(Export, FilesAreCreatedOrReported) {
   FakeMessageBoxes messages;
   auto path = folder.Write("old.tvl", std::string(500, 'x'));
   EXPECT_TRUE(ExportConversions(data, path, 1u << 2, messages));
-  EXPECT_EQ(test::ReadAll(path), "[Tolvan V2.00]\r\n\r\n[Time]");
+  EXPECT_EQ(test::ReadText(path), "[Tolvan V2.00]\r\n\r\n[Time]");
 
   EXPECT_FALSE(ExportUserLevels(data, folder.File("no/such/dir.usl"), 1, messages));
   EXPECT_FALSE(ExportUserLevels(data, folder.Path(), 1, messages));

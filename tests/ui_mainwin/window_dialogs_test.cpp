@@ -1,7 +1,7 @@
 // What the window does around the dialogs it opens, and start-up placement.
 #include <QDialog>
 
-#include "tests/ui_mainwin/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {
@@ -13,14 +13,13 @@ class AroundDialogsTest : public WindowTest {
 
 TEST_F(AroundDialogsTest, PreferencesReformatsFromTheFocusedSide) {
   Distance();
-  MainWindowHooks hooks;
-  hooks.dialogs[cmd::PREFERENCES] = [this] {
+  ScriptedFeatures features;
+  features.preferences = [this] {
     ProfileStore ini = Ini();
     ini.WriteInt("Tolvan", "Commas", 0);
     ini.WriteInt("Tolvan", "GeneralDec", 1);
-    return 1;
   };
-  ASSERT_TRUE(Start(hooks));
+  ASSERT_TRUE(Start(features.All()));
   Type(C().rightValue, "1234");
   EXPECT_EQ(LeftText(), "1.234");
   Window()->Command(cmd::PREFERENCES);
@@ -31,16 +30,15 @@ TEST_F(AroundDialogsTest, PreferencesReformatsFromTheFocusedSide) {
 
 TEST_F(AroundDialogsTest, CancelledQuickEditReloadsTheDataFile) {
   Distance();
-  MainWindowHooks hooks;
-  hooks.dialogs[cmd::QUICK_EDIT] = [this] {
+  ScriptedFeatures features;
+  features.quickEdit = [this](bool) {
     session->Data()[1].conversions.clear();
     return 0;  // cancelled
   };
-  hooks.dialogs[cmd::NEW_CONVERSION] = [this] {
+  features.wizard = [this](WizardAction) {
     session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
-    return 1;
   };
-  ASSERT_TRUE(Start(hooks));
+  ASSERT_TRUE(Start(features.All()));
   Window()->Command(cmd::QUICK_EDIT);
   EXPECT_EQ(session->Data()[1].conversions.size(), SampleConversionData()[1].conversions.size());
   EXPECT_EQ(LeftUnit(), "Kilometre");

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "tests/ui_mainwin/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {
@@ -112,7 +112,8 @@ TEST_F(HostileTest, WindowClosedBeforeTheLoopEndsTheProgram) {
     }
   } boxes;
   std::filesystem::remove(IniPath());  // a first start
-  ProgramServices services{boxes, timers, clock, cursor, screen, help, instance, countryCode};
+  PlatformServices services{boxes, timers,    clock,   cursor,   screen,
+                            help,  clipboard, dialogs, instance, countryCode};
   session = std::make_unique<ProgramSession>(services, DataPath(), IniPath());
   ASSERT_TRUE(session->Start());
   boxes.onNotice = [this] { Window()->close(); };

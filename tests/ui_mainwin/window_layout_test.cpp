@@ -4,7 +4,7 @@
 #include "platform/qt/window_support.h"
 #include "resources/main_template.h"
 #include "resources/pictures.h"
-#include "tests/ui_mainwin/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {

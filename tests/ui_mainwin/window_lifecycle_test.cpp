@@ -1,7 +1,7 @@
 // Start-up, first run, the editing lock, the clock and closing.
 #include <QMenuBar>
 
-#include "tests/ui_mainwin/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {
@@ -12,12 +12,9 @@ TEST_F(LifecycleTest, FirstRunWritesDefaultsAndShowsTheNotice) {
   std::filesystem::remove(IniPath());
   countryCode = 44;
   bool preferences = false;
-  MainWindowHooks hooks;
-  hooks.firstRunPreferences = [&] {
-    preferences = true;
-    return 1;
-  };
-  ASSERT_TRUE(Start(hooks));
+  ScriptedFeatures features;
+  features.preferences = [&] { preferences = true; };
+  ASSERT_TRUE(Start(features.All()));
   ProfileStore ini = Ini();
   EXPECT_EQ(ini.ReadInt("Tolvan", "TimeOffsetOn", -5), 0);
   EXPECT_EQ(ini.ReadInt("Tolvan", "OffsetToGMT", -5), 60);
@@ -53,12 +50,9 @@ TEST_F(LifecycleTest, OtherCountriesGetNoOffsetAndCancelSkipsPreferences) {
   std::filesystem::remove(IniPath());
   messages.answers.push_back(MsgAnswer::Cancel);
   bool preferences = false;
-  MainWindowHooks hooks;
-  hooks.firstRunPreferences = [&] {
-    preferences = true;
-    return 1;
-  };
-  ASSERT_TRUE(Start(hooks));
+  ScriptedFeatures features;
+  features.preferences = [&] { preferences = true; };
+  ASSERT_TRUE(Start(features.All()));
   EXPECT_EQ(Ini().ReadInt("Tolvan", "TimeOffsetOn", -5), 1);
   EXPECT_EQ(Ini().ReadInt("Tolvan", "OffsetToGMT", -5), 0);
   EXPECT_FALSE(preferences);
@@ -67,16 +61,12 @@ TEST_F(LifecycleTest, OtherCountriesGetNoOffsetAndCancelSkipsPreferences) {
 TEST_F(LifecycleTest, EditingLockGraysNineCommandsForTheWholeRun) {
   Ini().WriteInt("Tolvan", "Edit", 0);
   int quickEdits = 0;
-  MainWindowHooks hooks;
-  hooks.dialogs[cmd::QUICK_EDIT] = [&] {
+  ScriptedFeatures features;
+  features.quickEdit = [&](bool) {
     ++quickEdits;
     return 1;
   };
-  hooks.quickEditFromList = [&] {
-    ++quickEdits;
-    return 1;
-  };
-  ASSERT_TRUE(Start(hooks));
+  ASSERT_TRUE(Start(features.All()));
   for (int c : EditLockCommands()) {
     EXPECT_FALSE(FindMenuAction(*Window()->menuBar(), c)->isEnabled()) << c;
   }
@@ -103,9 +93,8 @@ TEST_F(LifecycleTest, AltXMenuAndSystemCloseWriteTheSameSettings) {
     ini.WriteInt("Tolvan", "Y", 40);
     ini.WriteInt("Tolvan", "H", 320);
     int quits = 0;
-    MainWindowHooks hooks;
-    hooks.postQuit = [&] { ++quits; };
-    ASSERT_TRUE(Start(hooks));
+    ASSERT_TRUE(Start());
+    QObject::connect(Window(), &MainWindow::Finished, [&] { ++quits; });
     EXPECT_EQ(Window()->pos(), QPoint(30, 40));
     // "H" is the outer height: the caption and borders (27 pixels) are not
     // part of the window's own height.
@@ -126,8 +115,8 @@ TEST_F(LifecycleTest, AltXMenuAndSystemCloseWriteTheSameSettings) {
   }
   EXPECT_EQ(files[0], files[1]);
   EXPECT_EQ(files[0], files[2]);
-  ProfileStore saved(dir.path() / "saved.ini");
-  { std::ofstream(dir.path() / "saved.ini") << files[0]; }
+  ProfileStore saved(dir / "saved.ini");
+  { std::ofstream(dir / "saved.ini") << files[0]; }
   EXPECT_EQ(saved.ReadInt("Tolvan", "UserLevel", 0), 2);
   EXPECT_EQ(saved.ReadInt("Tolvan", "Category", 0), 2);
   EXPECT_EQ(saved.ReadInt("Tolvan", "X", 0), 30);

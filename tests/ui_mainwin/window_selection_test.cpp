@@ -1,5 +1,5 @@
 // Choosing the view, the level and the units; Tab; per-view memory.
-#include "tests/ui_mainwin/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {

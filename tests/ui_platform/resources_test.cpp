@@ -82,9 +82,9 @@ TEST(MainMenu, PopupsInOrderAndNoRegisteredShortcuts) {
   QList<QAction*> file = MenuBarPopup(bar, 0)->actions();
   ASSERT_GE(file.size(), 6);
   EXPECT_TRUE(file[file.size() - 6]->isSeparator());
-  for (int i = 0; i < RECENT_COMMAND_COUNT; ++i) {
+  for (int i = 0; i < 5; ++i) {
     QAction* a = file[file.size() - 5 + i];
-    EXPECT_EQ(a->data().toInt(), FIRST_RECENT_COMMAND + i);
+    EXPECT_EQ(a->data().toInt(), 1114 + i);
     EXPECT_EQ(a->text(), QString("&%1").arg(i + 1));
   }
   for (const MenuItemData& item : MainMenuItems()) {

@@ -13,7 +13,7 @@ namespace {
 constexpr int NONE = NO_FIRST_RUN_VALUE;
 
 constexpr std::array<IntSettingInfo, 27> TABLE = {{
-    {IntSetting::Category, SECTION_TOLVAN, KEY_CATEGORY, 0, 1},
+    {IntSetting::CurrentCategory, SECTION_TOLVAN, KEY_CATEGORY, 0, 1},
     {IntSetting::UserLevel, SECTION_TOLVAN, KEY_USER_LEVEL, 0, 1},
     {IntSetting::Calculator, SECTION_TOLVAN, KEY_CALCULATOR, 0, 0},
     {IntSetting::AlwaysOnTop, SECTION_TOLVAN, KEY_ALWAYS_ON_TOP, 0, 0},
@@ -97,7 +97,7 @@ IntSetting UserLevelsSetting(int level) {
 }
 
 Category ReadStartCategory(const ProfileStore& store) {
-  return ViewIndex(ReadSetting(store, IntSetting::Category));
+  return ViewIndex(ReadSetting(store, IntSetting::CurrentCategory));
 }
 
 int ReadSavedUserLevel(const ProfileStore& store) {

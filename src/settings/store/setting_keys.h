@@ -60,7 +60,7 @@ inline constexpr int RECENT_COUNT = 5;
 
 // The integer keys with fixed names.
 enum class IntSetting {
-  Category,
+  CurrentCategory,  // key "Category": the view shown at start
   UserLevel,
   Calculator,
   AlwaysOnTop,

@@ -16,4 +16,12 @@ int ChooseVisibleLevel(const ProfileStore& store, int requested, int fallback) {
   return fallback;
 }
 
+LevelMask NewUnitMask(const ProfileStore& store) {
+  LevelMask mask = 0;
+  for (int level = 0; level < 4; ++level) {
+    if (ReadSetting(store, ImportLevelSetting(level)) == 1) mask |= LevelMask(1 << level);
+  }
+  return mask;
+}
+
 }  // namespace tolvan

@@ -7,6 +7,7 @@
 #include "data/table_ops.h"
 #include "settings/store/profile_store.h"
 #include "settings/store/setting_keys.h"
+#include "settings/store/user_levels.h"
 #include "transfer/io/import.h"
 #include "transfer/io/import_run.h"
 #include "transfer/io/line_parsers.h"

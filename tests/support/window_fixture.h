@@ -7,9 +7,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
-#include <fstream>
+#include <functional>
 #include <memory>
-#include <sstream>
 
 #include "data/data_file.h"
 #include "mainwin/program_session.h"
@@ -18,41 +17,97 @@
 #include "platform/qt/program_text.h"
 #include "resources/menu_resource.h"
 #include "settings/store/profile_store.h"
-#include "tests/ui_mainwin/sample_data.h"
-#include "tests/ui_mainwin/temp_dir.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/test_support.h"
+#include "view/commands.h"
 
 namespace tolvan {
 
-class WindowTest : public ::testing::Test {
- protected:
-  TempDir dir;
+// Stands in for the features the program gives the window: each call runs
+// the test's function when it has set one.
+struct ScriptedFeatures : EditingDialogs, PreferencesDialog, TransferCommands {
+  std::function<void(WizardAction)> wizard;
+  std::function<int(bool fromList)> quickEdit;
+  std::function<int()> userLevels;
+  std::function<void()> about;
+  std::function<void()> preferences;
+  std::function<bool()> import;
+  std::function<bool()> importUserLevels;
+  std::function<void()> exportConversions;
+  std::function<void()> exportUserLevels;
+
+  void RunWizard(WizardAction a, DialogOwner) override {
+    if (wizard) wizard(a);
+  }
+  int RunQuickEdit(bool fromList, DialogOwner) override {
+    return quickEdit ? quickEdit(fromList) : 0;
+  }
+  int RunEditUserLevels(DialogOwner) override { return userLevels ? userLevels() : 0; }
+  void RunAbout(DialogOwner) override {
+    if (about) about();
+  }
+  void RunPreferences(DialogOwner) override {
+    if (preferences) preferences();
+  }
+  bool Import(DialogOwner) override { return import && import(); }
+  bool ImportUserLevels(DialogOwner) override { return importUserLevels && importUserLevels(); }
+  void Export(DialogOwner) override {
+    if (exportConversions) exportConversions();
+  }
+  void ExportUserLevels(DialogOwner) override {
+    if (exportUserLevels) exportUserLevels();
+  }
+  MainWindowFeatures All() { return {this, this, this}; }
+};
+
+// Fake services, temporary data and settings files, and the program's
+// session on them: shared by the window tests and the window benchmarks.
+struct ProgramPlace {
+  test::TempFolder dir;
   FakeMessageBoxes messages;
   FakeTimerService timers;
   FakeClock clock;
   FakeCursor cursor;
   FakeScreenMetrics screen;
   FakeHelpEngine help;
+  FakeClipboard clipboard;
+  FakeDialogRunner dialogs;
   FakeSingleInstance instance;
   int countryCode = 0;
   std::unique_ptr<ProgramSession> session;
 
-  std::filesystem::path DataPath() const { return dir.path() / "TOLVAN.DAT"; }
-  std::filesystem::path IniPath() const { return dir.path() / "TOLVAN.INI"; }
+  std::filesystem::path DataPath() const { return dir / "TOLVAN.DAT"; }
+  std::filesystem::path IniPath() const { return dir / "TOLVAN.INI"; }
   ProfileStore Ini() const { return ProfileStore(IniPath()); }
 
+  // The data file of the next start.
+  bool WriteData(const ConversionData& data) {
+    FakeMessageBoxes m;
+    DataFile file(DataPath(), m, 0);
+    return file.SaveConversionData(data);
+  }
+  PlatformServices Services() {
+    return PlatformServices{messages,  timers,    clock,   cursor,   screen,
+                            help,      clipboard, dialogs, instance, countryCode};
+  }
+  // Starts a session as the program does, without ending the application's
+  // message loop when the window closes.
+  bool StartSession(MainWindowFeatures features = {}) {
+    session = std::make_unique<ProgramSession>(Services(), DataPath(), IniPath(), false);
+    return session->Start(features);
+  }
+  MainWindow* Window() { return session->Window(); }
+};
+
+class WindowTest : public ::testing::Test, public ProgramPlace {
+ protected:
   void SetUp() override {
-    WriteData(SampleConversionData());
+    ASSERT_TRUE(WriteData(SampleConversionData()));
     ProfileStore ini = Ini();
     ini.WriteInt("Tolvan", "Calculator", 0);
     ini.WriteInt("Tolvan", "SetTimeZone", 0);  // no first-run notice
   }
   void TearDown() override { session.reset(); }
-
-  void WriteData(const ConversionData& data) {
-    FakeMessageBoxes m;
-    DataFile file(DataPath(), m, 0);
-    ASSERT_TRUE(file.SaveConversionData(data));
-  }
 
   // The view the next start shows, with the pair it remembers.
   void SetView(Category view, const char* from, const char* to) {
@@ -62,11 +117,9 @@ class WindowTest : public ::testing::Test {
     ini.WriteText(CategorySectionName(view), "To", to);
   }
 
-  bool Start(MainWindowHooks hooks = {}) {
-    if (!hooks.postQuit) hooks.postQuit = [] {};
-    ProgramServices services{messages, timers, clock, cursor, screen, help, instance, countryCode};
-    session = std::make_unique<ProgramSession>(services, DataPath(), IniPath(), std::move(hooks));
-    if (!session->Start()) return false;
+  // Starts the session and shows the window as the program does.
+  bool Start(MainWindowFeatures features = {}) {
+    if (!StartSession(features)) return false;
     session->Show();
     QApplication::setActiveWindow(Window());
     Window()->activateWindow();
@@ -79,7 +132,6 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(Start());
   }
 
-  MainWindow* Window() { return session->Window(); }
   const MainControls& C() { return Window()->Controls(); }
   MainWindowState& State() { return Window()->State(); }
   std::string LeftText() { return ToStdString(C().leftValue->text()); }
@@ -109,12 +161,7 @@ class WindowTest : public ::testing::Test {
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
   }
-  std::string IniText() const {
-    std::ifstream in(IniPath());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string IniText() const { return test::ReadText(IniPath()); }
 };
 
 }  // namespace tolvan

@@ -1,8 +1,10 @@
 // Checking a typed side and computing the other side's text.
+#include "view/live_rules.h"
+
 #include <string>
 
-#include "engine/engine.h"
-#include "mainwin/logic/mainwin_logic.h"
+#include "engine/time_text.h"
+#include "view/list_entry.h"
 #include "numtext/number_format.h"
 #include "numtext/number_input.h"
 
@@ -101,6 +103,13 @@ SideResult ConvertEditText(const ConversionRequest& r, const DisplaySettings& di
     out.targetText = std::move(*result);
   }
   return out;
+}
+
+bool UnitChangeSourceIsLeft(bool leftListChanged, bool changeSelectedUnit,
+                            std::string_view leftEntry) {
+  const bool clock = leftEntry.find(CURRENT_TIME_UNIT) != std::string_view::npos;
+  if (leftListChanged) return !(changeSelectedUnit || clock);
+  return changeSelectedUnit || clock;
 }
 
 }  // namespace tolvan

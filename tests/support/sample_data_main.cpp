@@ -3,7 +3,7 @@
 
 #include "data/data_file.h"
 #include "platform/api/fakes.h"
-#include "tests/ui_mainwin/sample_data.h"
+#include "tests/support/sample_data.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

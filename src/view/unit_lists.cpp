@@ -1,12 +1,13 @@
-// Entries of the two unit lists, the pair a fill selects, and the split of an
-// All Categories entry into unit name and category.
+// Entries of the two unit lists and the pair a fill selects.
+#include "view/unit_lists.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "mainwin/logic/mainwin_logic.h"
+#include "view/list_entry.h"
 
 namespace tolvan {
 namespace {
@@ -20,8 +21,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   }
   return true;
 }
-
-constexpr size_t TAG_SUFFIX = 6;  // " (Dis)"
 
 void AddCategoryEntries(const ConversionData& data, Category g, Category view, int level,
                         UnitListEntries& out) {
@@ -44,12 +43,7 @@ void AddCategoryEntries(const ConversionData& data, Category g, Category view, i
       entry += ' ';
       entry += CategoryTag(g);
     }
-    out.left.push_back(entry);
-    // The clock can only be converted from, never to.
-    const bool clock =
-        g == WORLD_TIME &&
-        (view == ALL_CATEGORIES ? name.starts_with(CURRENT_TIME_UNIT) : name == CURRENT_TIME_UNIT);
-    if (!clock) out.right.push_back(std::move(entry));
+    out.left.push_back(std::move(entry));
   };
   for (const ConversionRecord& r : tables.conversions) {
     add(NameOf(r.from));
@@ -58,13 +52,6 @@ void AddCategoryEntries(const ConversionData& data, Category g, Category view, i
 }
 
 }  // namespace
-
-bool IsClockOnlyEntry(Category view, std::string_view entry) {
-  if (view == WORLD_TIME) return entry == CURRENT_TIME_UNIT;
-  if (view != ALL_CATEGORIES || entry.size() < TAG_SUFFIX) return false;
-  return entry.starts_with(CURRENT_TIME_UNIT) &&
-         entry.substr(entry.size() - (TAG_SUFFIX - 1)) == CategoryTag(WORLD_TIME);
-}
 
 UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level) {
   UnitListEntries out;
@@ -122,43 +109,6 @@ PairSelection SelectPair(const UnitListEntries& lists, std::string_view preferre
     s.right = lists.right.empty() ? -1 : 0;
   }
   return s;
-}
-
-Category EntryCategory(Category view, std::string_view entry) {
-  if (view != ALL_CATEGORIES) return view;
-  if (entry.size() < TAG_SUFFIX) return -1;
-  return CategoryFromTag(entry.substr(entry.size() - (TAG_SUFFIX - 1)));
-}
-
-std::string_view EntryUnitName(Category view, std::string_view entry) {
-  if (view != ALL_CATEGORIES || entry.size() < TAG_SUFFIX) return entry;
-  return entry.substr(0, entry.size() - TAG_SUFFIX);
-}
-
-bool IsCurrentTimeEntry(std::string_view entry) { return entry.starts_with(CURRENT_TIME_UNIT); }
-
-StripHit HitTitleStrip(int x, int y, int stripTop) {
-  StripHit hit;
-  if (y <= stripTop || y >= stripTop + 22) return hit;
-  if (x > 6 && x < 246) {
-    hit.kind = StripHit::Category;
-    hit.index = (x - 6) / 24;
-  } else if (x > 252 && x < 348) {
-    hit.kind = StripHit::Level;
-    hit.index = (x - 252) / 24;
-  }
-  return hit;
-}
-
-bool ClockTickApplies(Category view, std::string_view leftEntry) {
-  return (view == WORLD_TIME || view == ALL_CATEGORIES) && IsCurrentTimeEntry(leftEntry);
-}
-
-bool UnitChangeSourceIsLeft(bool leftListChanged, bool changeSelectedUnit,
-                            std::string_view leftEntry) {
-  const bool clock = leftEntry.find(CURRENT_TIME_UNIT) != std::string_view::npos;
-  if (leftListChanged) return !(changeSelectedUnit || clock);
-  return changeSelectedUnit || clock;
 }
 
 }  // namespace tolvan

@@ -1,11 +1,16 @@
-// Unit-list entries, pair selection and per-view memory.
+// Unit-list entries, pair selection, per-view memory and display settings.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "mainwin/logic/mainwin_logic.h"
+#include "view/clock_rule.h"
+#include "view/display_settings.h"
+#include "view/list_entry.h"
+#include "view/live_rules.h"
+#include "view/unit_lists.h"
+#include "view/view_memory.h"
 #include "settings/store/profile_store.h"
-#include "tests/ui_mainwin/temp_dir.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {
@@ -113,8 +118,8 @@ TEST(UnitChange, SourceSide) {
 }
 
 TEST(ViewMemory, RoundTripAndLevelRule) {
-  TempDir dir;
-  ProfileStore ini(dir.path() / "TOLVAN.INI");
+  test::TempFolder dir;
+  ProfileStore ini(dir / "TOLVAN.INI");
   EXPECT_EQ(ReadViewMemory(ini, 1, 3).userLevel, 3);  // missing: the level stays
   WriteViewMemory(ini, 6, ViewMemory{"Acre", "Hectare", 2});
   EXPECT_EQ(ini.ReadText("Area & Volume", "From", "", 30), "Acre");
@@ -129,8 +134,8 @@ TEST(ViewMemory, RoundTripAndLevelRule) {
 }
 
 TEST(DisplaySettingsTest, DefaultsAndClamp) {
-  TempDir dir;
-  ProfileStore ini(dir.path() / "TOLVAN.INI");
+  test::TempFolder dir;
+  ProfileStore ini(dir / "TOLVAN.INI");
   DisplaySettings d = ReadDisplaySettings(ini);
   EXPECT_EQ(d.currencyDecimals, 2);
   EXPECT_EQ(d.generalDecimals, 10);

@@ -1,10 +1,12 @@
-// The selection each view remembers in its settings section, and the six
-// display settings of the window.
+// The selection each view remembers in its settings section.
+#include "view/view_memory.h"
+
 #include <string>
 
-#include "mainwin/logic/mainwin_logic.h"
+#include "engine/path_search.h"
 #include "settings/store/profile_store.h"
 #include "settings/store/setting_keys.h"
+#include "view/list_entry.h"
 
 namespace tolvan {
 
@@ -29,17 +31,6 @@ std::optional<ViewMemory> SelectionToSave(const ConversionData& data, Category v
     return std::nullopt;
   }
   return ViewMemory{std::string(leftEntry), std::string(rightEntry), level};
-}
-
-DisplaySettings ReadDisplaySettings(const ProfileStore& settings) {
-  DisplaySettings d;
-  d.currencyDecimals = ReadCurrencyDecimals(settings);
-  d.currencyZeroCut = ReadSetting(settings, IntSetting::CurrencyZero);
-  d.generalDecimals = ReadGeneralDecimals(settings);
-  d.generalZeroCut = ReadSetting(settings, IntSetting::GeneralZero);
-  d.commas = ReadSetting(settings, IntSetting::Commas);
-  d.changeSelectedUnit = ReadSetting(settings, IntSetting::ChangeSelectedUnit);
-  return d;
 }
 
 }  // namespace tolvan

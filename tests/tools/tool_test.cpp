@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "transfer_support.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {
 
-using test::ReadAll;
+using test::ReadText;
 using test::TempFolder;
 
 struct ToolRun {
@@ -33,8 +33,8 @@ class ToolTest : public ::testing::Test {
     command += " < '" + in.string() + "' > '" + folder.File("out.txt").string() + "' 2> '" +
                folder.File("err.txt").string() + "'";
     int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(folder.File("out.txt")),
-            ReadAll(folder.File("err.txt"))};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(folder.File("out.txt")),
+            ReadText(folder.File("err.txt"))};
   }
   // convert and list need the main window's rules, which a build may lack.
   bool ViewsBuilt() { return Tool({"list", "--help"}).status == 0; }
@@ -69,20 +69,20 @@ TEST_F(ToolTest, ImportBuildsADataFileThatExportGivesBack) {
   r = Tool({"export", "--data", dat.string(), "--user-levels", "--categories", "distance,8",
             out.string()});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(ReadAll(out),
+  EXPECT_EQ(ReadText(out),
             "[Tolvan V2.00 User Levels]\r\n\r\n[Distance]\r\n\"Inch\",1,3\r\n\"Centimetre\",1,2,3,4"
             "\r\n\"Foot\"\r\n\r\n[Miscellaneous]");
 
   r = Tool({"export", "--data", dat.string(), "--categories", "1", out.string()});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(ReadAll(out),
+  EXPECT_EQ(ReadText(out),
             "[Tolvan "
             "V2.00]\r\n\r\n[Distance]\r\n\"Inch\",\"Centimetre\",2.54,0\r\n\"Foot\",\"Inch\",12,0");
 }
 
 TEST_F(ToolTest, FailedImportLeavesTheDataFileAsItWas) {
   ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
-  const std::string before = ReadAll(dat);
+  const std::string before = ReadText(dat);
   struct Case {
     std::vector<std::string> options;
     std::string text;
@@ -113,7 +113,7 @@ TEST_F(ToolTest, FailedImportLeavesTheDataFileAsItWas) {
         std::string("Do you want to keep your existing conversions?\n> ") +
         (c.options == std::vector<std::string>{"--replace"} ? "No\n" : "Yes\n");
     EXPECT_EQ(r.err, keep + c.message);
-    EXPECT_EQ(ReadAll(dat), before);
+    EXPECT_EQ(ReadText(dat), before);
   }
 }
 

@@ -1,7 +1,7 @@
 // Checking typed text and computing the other side, with the real engine.
 #include <gtest/gtest.h>
 
-#include "mainwin/logic/mainwin_logic.h"
+#include "view/live_rules.h"
 #include "platform/api/fakes.h"
 
 namespace tolvan {

@@ -1,0 +1,42 @@
+#pragma once
+// Which entries the two unit lists of the main window hold, and which pair a
+// fill selects.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/categories.h"
+#include "data/conversion_data.h"
+
+namespace tolvan {
+
+// Both lists of the window, each sorted without regard to case (ASCII letters
+// compared in lower case, equal texts in table order).
+struct UnitListEntries {
+  std::vector<std::string> left;
+  std::vector<std::string> right;  // left without "<Current Time>"
+};
+
+// The entries for `view` (0..8, or ALL_CATEGORIES) at `level` (0..3): every
+// unit named by a conversion of the view's table(s), once per table, whose
+// LevelMask (15 when it has no UnitRecord) holds the level's bit. In the All
+// Categories view each entry is "<name> <tag>", e.g. "Metre (Dis)".
+// "<Current Time>" of World Time is left out of the right list.
+UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level);
+
+// Index of the first entry that begins with `prefix`, ignoring case; -1 when
+// none does or `prefix` is empty.
+int FindEntryPrefix(const std::vector<std::string>& entries, std::string_view prefix);
+
+struct PairSelection {
+  int left = -1;  // index into UnitListEntries::left, -1 when that list is empty
+  int right = -1;
+};
+// The pair a fill selects: the preferred texts when both are non-empty, else
+// the remembered ones when both are non-empty (each by FindEntryPrefix);
+// when either list then has no selection, the first entry of both lists.
+PairSelection SelectPair(const UnitListEntries& lists, std::string_view preferredFrom,
+                         std::string_view preferredTo, std::string_view rememberedFrom,
+                         std::string_view rememberedTo);
+
+}  // namespace tolvan
