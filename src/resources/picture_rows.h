@@ -1,0 +1,16 @@
+#pragma once
+// The pictures of the category and level rows, with the names a screen
+// reader says for them.
+#include <vector>
+
+#include "platform/qt/picture_row.h"
+
+namespace tolvan {
+
+// Categories 0 .. count − 1 (9: the nine stored categories; 10: All
+// Categories too), named as in the settings ("Currency & Commodities").
+std::vector<PictureRow::Picture> CategoryRowPictures(int count = 9);
+// Levels 1 to 4, named "Level 1" … "Level 4".
+std::vector<PictureRow::Picture> LevelRowPictures();
+
+}  // namespace tolvan
