@@ -5,6 +5,8 @@
 // (a test) leaves its commands doing nothing. Around each call the window
 // does what belongs to it: saving the selection, saving or reloading the
 // data file, refilling the lists, re-entering the source side.
+#include "editing_rules/editing_state.h"
+
 class QWidget;
 
 namespace tolvan {
@@ -17,8 +19,6 @@ struct DialogOwner {
   QWidget& window;
   MainWindowState& state;
 };
-
-enum class WizardAction { Add = 0, Edit = 1, Delete = 2 };
 
 // Edit menu and Help's About box.
 class EditingDialogs {
