@@ -19,14 +19,14 @@ struct AboutControl {
 
 // The template "About": the icon on top, the name line, three credit lines,
 // OK centred at the bottom.
-constexpr AboutControl kIcon{-1, 81, 6, 18, 20};
+constexpr AboutControl kIcon{-1, 86, 6, 18, 20};
 constexpr AboutControl kLines[] = {
-    {ABOUT_NAME_LINE, 5, 31, 170, 13},
-    {1093, 5, 48, 170, 13},
-    {1137, 5, 61, 170, 13},
-    {1138, 5, 74, 170, 13},
+    {ABOUT_NAME_LINE, 5, 31, 180, 13},
+    {1093, 5, 48, 180, 13},
+    {1137, 5, 61, 180, 13},
+    {1138, 5, 74, 180, 13},
 };
-constexpr AboutControl kOk{ABOUT_OK, 70, 93, 40, 14};
+constexpr AboutControl kOk{ABOUT_OK, 75, 93, 40, 14};
 
 // The three credit lines, in control order.
 constexpr const char* kCredits[] = {

@@ -18,7 +18,7 @@ namespace tolvan {
 inline constexpr int ABOUT_NAME_LINE = 1106;
 inline constexpr int ABOUT_CREDIT_LINES[] = {1093, 1137, 1138};
 inline constexpr int ABOUT_OK = 1054;
-inline constexpr int ABOUT_WIDTH_UNITS = 180;  // dialog units
+inline constexpr int ABOUT_WIDTH_UNITS = 190;  // dialog units
 inline constexpr int ABOUT_HEIGHT_UNITS = 113;
 
 // The name and version line: "%s V2.02" with the program's name.

@@ -13,10 +13,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/help_topics.h"
 #include "platform/qt/window_support.h"
@@ -26,6 +28,7 @@ namespace tolvan {
 namespace {
 
 constexpr int PAGE_FONT_HEIGHT = 13;
+constexpr int PAGE_WIDTH = 520;  // pixels of page text at first
 constexpr int SEARCH_TAB = 1;
 
 QString FromView(std::string_view s) {
@@ -61,7 +64,6 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Closing the help never ends the program; the main window does that.
   setAttribute(Qt::WA_QuitOnClose, false);
   BuildControls();
-  resize(680, 520);
 }
 
 HelpViewer::~HelpViewer() = default;
@@ -143,7 +145,16 @@ void HelpViewer::BuildControls() {
   splitter->addWidget(browser_);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({200, 480});
+  // The list as wide as its longest title, so no title is cut.
+  int listWidth = 0;
+  for (int row = 0; row < contents_->count(); ++row) {
+    listWidth = std::max(listWidth,
+                         contents_->fontMetrics().horizontalAdvance(contents_->item(row)->text()));
+  }
+  listWidth += 2 * contents_->frameWidth() +
+               contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+  const int paneWidth = listWidth + 12;  // the tab page's frame
+  splitter->setSizes({paneWidth, PAGE_WIDTH});
   splitter->setChildrenCollapsible(false);
 
   auto* layout = new QVBoxLayout(this);
@@ -151,6 +162,7 @@ void HelpViewer::BuildControls() {
   layout->setSpacing(6);
   layout->addLayout(buttons);
   layout->addWidget(splitter, 1);
+  resize(paneWidth + splitter->handleWidth() + PAGE_WIDTH + 12, 560);
 
   setTabOrder(contentsButton_, searchButton_);
   setTabOrder(searchButton_, back_);
