@@ -230,6 +230,7 @@ void HelpViewer::ShowTopic(int topic) {
   if (!t->anchor.empty()) target += QLatin1Char('#') + FromView(t->anchor);
   OpenPage(target);
   Present();
+  browser_->setFocus();
 }
 
 void HelpViewer::ShowContents() {
@@ -242,6 +243,7 @@ void HelpViewer::ShowContents() {
 void HelpViewer::ShowHelpOnHelp() {
   OpenPage(FromView(HELP_USING_PAGE));
   Present();
+  browser_->setFocus();
 }
 
 void HelpViewer::ShowSearch() {
