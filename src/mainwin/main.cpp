@@ -11,6 +11,7 @@
 #include "platform/qt/qt_single_instance.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/window_support.h"
+#include "resources/pictures.h"
 #include "settings/store/country_code.h"
 #include "settings/store/profile_store.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   PrepareProgramEnvironment();
   QApplication app(argc, argv);
   InstallProgramLook(app);
+  app.setWindowIcon(ProgramIcon());  // the help window and the dialogs too
 
   QtMessageBoxes messages;
   QtTimerService timers;

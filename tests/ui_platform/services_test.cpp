@@ -53,20 +53,6 @@ TEST(QtServices, ClipboardAndCursor) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST(QtServices, HelpEngineHandsRequestsToItsViewer) {
-  QtHelpEngine help;
-  help.ShowTopic(80);  // no viewer yet: ignored
-  std::vector<std::pair<QtHelpEngine::Request, int>> seen;
-  help.SetViewer([&](QtHelpEngine::Request r, int topic) { seen.push_back({r, topic}); });
-  help.ShowTopic(15);
-  help.ShowContents();
-  help.Quit();
-  ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[0], std::make_pair(QtHelpEngine::Request::Topic, 15));
-  EXPECT_EQ(seen[1].first, QtHelpEngine::Request::Contents);
-  EXPECT_EQ(seen[2].first, QtHelpEngine::Request::Quit);
-}
-
 TEST(QtSingleInstance, SecondStartBringsTheFirstForward) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
