@@ -344,7 +344,9 @@ void MainWindow::ReadDisplaySettingsAgain() {
 }
 
 void MainWindow::ReenterSourceSide(bool keepCaret, bool listsCount) {
-  QWidget* focus = QApplication::focusWidget();
+  // The window's own focus child: right after a dialog the window may not be
+  // active again yet, but it remembers which control had the focus.
+  QWidget* focus = focusWidget();
   const bool change = state_.display.changeSelectedUnit != 0;
   Side source = Side::Left;
   if (focus == controls_.rightValue) source = Side::Right;
