@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "mainwin/window_state.h"
 #include "platform/api/dialog_runner.h"
@@ -119,6 +120,15 @@ void UserLevelsWindow::Build(int s) {
   inside_ = static_cast<ListBox*>(controls_.at(edit_user::UNITS_IN_LEVEL));
   listTexts[0]->setBuddy(outside_);
   listTexts[1]->setBuddy(inside_);
+  // Each list shows whole entries only: its height shrinks to a multiple of
+  // an entry's height.
+  for (ListBox* list : {outside_, inside_}) {
+    list->AddString(QStringLiteral("X"));
+    const int entry = std::max(1, list->sizeHintForRow(0));
+    list->ResetContent();
+    const int frame = 2 * list->frameWidth();
+    list->resize(list->width(), (list->height() - frame) / entry * entry + frame);
+  }
 
   connect(Button(edit_user::ADD_ALL), &QPushButton::clicked, this, [this] { MoveAll(true); });
   connect(Button(edit_user::ADD), &QPushButton::clicked, this, [this] { MoveSelected(true); });
