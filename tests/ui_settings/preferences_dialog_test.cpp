@@ -109,6 +109,11 @@ TEST_F(PreferencesTest, TypingIntoTheBoxesIsFiltered) {
     NotifyEdit* currency = w.Box(NumberBox::CurrencyDecimals);
     NotifyEdit* general = w.Box(NumberBox::GeneralDecimals);
     NotifyEdit* minutes = w.Box(NumberBox::Minutes);
+    // The shown setting is the box's last good text from the start.
+    currency->setFocus(Qt::MouseFocusReason);
+    currency->end(false);
+    QTest::keyClicks(currency, "5");  // 25
+    EXPECT_EQ(Text(currency), "2");
     Retype(currency, "18");  // 18 is too many places: the 8 is refused
     EXPECT_EQ(Text(currency), "1");
     EXPECT_EQ(currency->cursorPosition(), 1);

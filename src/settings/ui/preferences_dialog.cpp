@@ -161,10 +161,10 @@ void PreferencesWindow::FilterBox(NumberBox b) {
 
 void PreferencesWindow::ShowValues(const PreferencesValues& v) {
   for (NumberBoxFilter& f : filters_) f.Reset();
+  // A write from code notifies like typing, so the text passes the filter
+  // and becomes the box's last good text.
   auto setBox = [this](NumberBox b, const std::string& text) {
-    NotifyEdit* box = Box(b);
-    box->WriteText(ToQString(text));
-    FilterBox(b);  // also when the text was already there
+    Box(b)->WriteText(ToQString(text));
   };
   setBox(NumberBox::CurrencyDecimals, v.currencyDecimals);
   Check(options::CUT_CURRENCY_ZEROS)->setChecked(v.currencyZeroCut);
