@@ -83,7 +83,12 @@ bool UpdateClockOffset(ConversionData& data, MessageBoxes& messages, bool offset
     messages.Error(CLOCK_RECORD_MISSING);
     return false;
   }
-  data[WORLD_TIME].conversions[*found].offset = offsetInUse ? ReadNumberText(offsetText) : 0;
+  ConversionRecord& record = data[WORLD_TIME].conversions[*found];
+  const Extended minutes = offsetInUse ? ReadNumberText(offsetText) : 0;
+  // A record's offset is subtracted going forward (to = from − offset).
+  const bool fromClock = NameOf(record.from) == CURRENT_TIME_UNIT;
+  record.offset = fromClock ? minutes : -minutes;
+  if (record.offset == 0) record.offset = 0;  // "-0" or a negated 0: a plain zero
   return save ? save() : true;
 }
 

@@ -28,10 +28,14 @@ std::string FormatTimeText(Extended minutes);
 // The clock's local time as "hh:mm".
 std::string CurrentTimeText(const Clock& clock);
 
-// Sets the offset of the first World Time record linking "<Current Time>"
-// and "GMT" to the number in `offsetText` (or 0 when the offset is not in
-// use), then calls `save`. When there is no such record, tells the user and
-// changes nothing. Returns false when the record is missing or `save` fails.
+// Stores the clock's difference from GMT in the first World Time record
+// linking "<Current Time>" and "GMT", then calls `save`. `offsetText` holds
+// the minutes the clock is ahead of GMT (local time − GMT; 0 when the offset
+// is not in use). A record from "<Current Time>" to "GMT" takes them as its
+// offset (GMT = local − minutes); one from "GMT" to "<Current Time>" takes
+// their negative (local = GMT + minutes), so both directions show the same
+// time. When there is no such record, tells the user and changes nothing.
+// Returns false when the record is missing or `save` fails.
 bool UpdateClockOffset(ConversionData& data, MessageBoxes& messages, bool offsetInUse,
                        std::string_view offsetText, const std::function<bool()>& save);
 

@@ -14,6 +14,7 @@
 #include "resources/pictures.h"
 #include "settings/store/country_code.h"
 #include "settings/store/profile_store.h"
+#include "settings/ui/preferences_dialog.h"
 
 int main(int argc, char** argv) {
   using namespace tolvan;
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
   PlatformServices services{messages, timers,    clock,   cursor,   screen,
                             help,     clipboard, dialogs, instance, CountryCodeFromLocale()};
   ProgramSession session(services, DefaultDataPath(), DefaultSettingsPath());
-  if (!session.Start()) return 0;
+  Preferences preferences(session.Settings(), session.Data(), session.File(), session.Services());
+  if (!session.Start(MainWindowFeatures{nullptr, &preferences, nullptr})) return 0;
   messages.SetOwner(session.Window());
   timers.SetHandler(MAIN_WINDOW, [&session](int timer) {
     if (timer == CLOCK_TIMER && session.Window()) session.Window()->ClockTick();

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <algorithm>
+#include <optional>
 
 #include "data/data_file.h"
 #include "engine/engine.h"
@@ -344,7 +345,9 @@ void MainWindow::ReadDisplaySettingsAgain() {
 }
 
 void MainWindow::ReenterSourceSide(bool keepCaret, bool listsCount) {
-  QWidget* focus = QApplication::focusWidget();
+  // The window's own focus child: right after a dialog the window may not be
+  // active again yet, but it remembers which control had the focus.
+  QWidget* focus = focusWidget();
   const bool change = state_.display.changeSelectedUnit != 0;
   Side source = Side::Left;
   if (focus == controls_.rightValue) source = Side::Right;
@@ -390,10 +393,19 @@ bool MainWindow::RunFeatureCommand(int command) {
     case cmd::EDIT_USER_LEVELS: {
       if (!editing) return true;
       selection_.SaveUnitSelection();
-      services_.dataFile.SaveConversionData(services_.data);
+      // Cancel reads the saved file back. When it could not be saved (the
+      // user has been told), the file holds older tables: Cancel goes back
+      // to the tables in memory before the dialog instead.
+      const bool saved = services_.dataFile.SaveConversionData(services_.data);
+      std::optional<ConversionData> before;
+      if (!saved) before = services_.data;
       const int result = command == cmd::QUICK_EDIT ? editing->RunQuickEdit(false, Owner())
                                                     : editing->RunEditUserLevels(Owner());
-      if (result == 0) services_.dataFile.LoadConversionData(services_.data);
+      if (result == 0 && before) {
+        services_.data = std::move(*before);
+      } else if (result == 0) {
+        services_.dataFile.LoadConversionData(services_.data);
+      }
       selection_.FillUnitLists("", "");
       if (command == cmd::QUICK_EDIT) ReenterSourceSide(false);
       return true;

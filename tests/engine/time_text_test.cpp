@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/engine.h"
 #include "platform/api/fakes.h"
 #include "tests/support/test_support.h"
 
@@ -107,7 +108,11 @@ TEST_F(ClockOffsetTest, SetsTheOffsetOfTheFirstClockRecord) {
     Extended offset;
   } cases[] = {
       {"<Current Time>", "GMT", true, "90", 90},
-      {"GMT", "<Current Time>", true, "-300", -300},
+      // Stored the other way round, the record takes the negated minutes.
+      {"GMT", "<Current Time>", true, "-300", 300},
+      {"GMT", "<Current Time>", true, "90", -90},
+      {"GMT", "<Current Time>", true, "-0", 0},
+      {"GMT", "<Current Time>", false, "90", 0},
       {"<Current Time>", "GMT", false, "90", 0},
       {"<Current Time>", "GMT", true, " 45x", 45},
       {"<Current Time>", "GMT", true, "", 0},
@@ -133,6 +138,26 @@ TEST_F(ClockOffsetTest, SetsTheOffsetOfTheFirstClockRecord) {
     EXPECT_EQ(saves, 1);
   }
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// The minutes say how far the clock is ahead of GMT: whichever way the
+// record is stored, the clock's 14:00 with 60 minutes is 13:00 GMT, and 13:00
+// GMT is 14:00 on the clock.
+TEST_F(ClockOffsetTest, BothDirectionsOfTheRecordGiveTheSameTime) {
+  for (bool fromClock : {true, false}) {
+    SCOPED_TRACE(fromClock);
+    data = ConversionData{};
+    data[WORLD_TIME].conversions = {fromClock ? MakeConversion("<Current Time>", "GMT", 1, 0)
+                                              : MakeConversion("GMT", "<Current Time>", 1, 0),
+                                    MakeConversion("GMT", "New York", 1, 300)};
+    ASSERT_TRUE(Update(true, "60"));
+    EXPECT_EQ(EvaluateLink(data, WORLD_TIME, "<Current Time>", "GMT", 840), 780);
+    EXPECT_EQ(EvaluateLink(data, WORLD_TIME, "GMT", "<Current Time>", 780), 840);
+    EngineState engine;
+    EXPECT_EQ(Convert(data, engine, {WORLD_TIME}, "<Current Time>", "New York", 840), 480);
+    ASSERT_TRUE(Update(true, "0"));
+    EXPECT_FALSE(std::signbit(Offset(0)));  // a plain zero in the file, never -0
+  }
 }
 
 TEST_F(ClockOffsetTest, MissingRecordIsReportedOnceAndNothingSaved) {
@@ -176,7 +201,7 @@ TEST(ClockOffsetFileTest, TheNewOffsetReachesTheDataFile) {
   ConversionData loaded;
   ASSERT_TRUE(file.LoadConversionData(loaded));
   ASSERT_EQ(loaded[WORLD_TIME].conversions.size(), 1u);
-  EXPECT_EQ(loaded[WORLD_TIME].conversions[0].offset, -120);
+  EXPECT_EQ(loaded[WORLD_TIME].conversions[0].offset, 120);  // GMT to the clock: negated
   EXPECT_TRUE(messages.shown.empty());
 }
 

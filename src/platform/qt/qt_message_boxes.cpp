@@ -1,5 +1,7 @@
 #include "platform/qt/qt_message_boxes.h"
 
+#include <QApplication>
+
 #include "platform/qt/program_text.h"
 
 namespace tolvan {
@@ -77,7 +79,10 @@ MsgAnswer MapMessageAnswer(QMessageBox::StandardButton pressed, MsgButtons butto
 
 MsgAnswer QtMessageBoxes::Show(const MessageRequest& request) {
   MessageBoxSetup setup = MapMessageRequest(request);
-  QMessageBox box(setup.icon, setup.title, setup.text, setup.buttons, owner_.data());
+  // A box shown while a dialog is open belongs to that dialog.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = owner_.data();
+  QMessageBox box(setup.icon, setup.title, setup.text, setup.buttons, owner);
   box.setDefaultButton(setup.defaultButton);
   box.setEscapeButton(setup.escapeButton);
   box.setTextFormat(Qt::PlainText);

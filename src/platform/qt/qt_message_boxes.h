@@ -24,7 +24,8 @@ MessageBoxSetup MapMessageRequest(const MessageRequest& request);
 // box was closed another way).
 MsgAnswer MapMessageAnswer(QMessageBox::StandardButton pressed, MsgButtons buttons);
 
-// Shows real modal boxes owned by the given window (centred over it).
+// Shows real modal boxes owned by the given window (centred over it), or
+// by the modal dialog open in front of it.
 class QtMessageBoxes : public MessageBoxes {
  public:
   explicit QtMessageBoxes(QWidget* owner = nullptr) : owner_(owner) {}
