@@ -106,6 +106,8 @@ void BM_CalculatorKeyThroughTheWindow(benchmark::State& state) {
     window->Command(KEYS[i++ % 4]);
     benchmark::DoNotOptimize(window->Controls().calculatorDisplay->text().size());
   }
+  for (int key : {cmd::CALC_CLEAR, KEYS[0], KEYS[1], KEYS[2], KEYS[3]}) window->Command(key);
+  if (window->Controls().calculatorDisplay->text() != "15") state.SkipWithError("keys failed");
   window->close();
 }
 BENCHMARK(BM_CalculatorKeyThroughTheWindow)->Unit(benchmark::kMicrosecond);
