@@ -313,15 +313,12 @@ void MainWindow::SetCalculatorShown(bool shown) {
   state_.calculatorShown = shown;
   controls_.checkCommand(cmd::CALCULATOR, shown);
   // Hidden keys and display are out of the keyboard's and the screen
-  // reader's way; the keys still act through their commands.
-  QWidget* focus = QApplication::focusWidget();
-  const bool keyFocused = std::find(keys_.begin(), keys_.end(), focus) != keys_.end();
+  // reader's way; the keys still act through their commands. A key that
+  // had the focus leaves no control with it.
   for (QAbstractButton* key : keys_) key->setVisible(shown);
   controls_.calculatorDisplay->setVisible(shown);
-  if (!shown && keyFocused && QApplication::focusWidget() != nullptr &&
-      !QApplication::focusWidget()->isVisible()) {
-    QApplication::focusWidget()->clearFocus();
-  }
+  QWidget* f = QApplication::focusWidget();
+  if (f != nullptr && f->window() == this && !f->isVisible()) f->clearFocus();
   ApplyWidth();
   client_->update();
 }
