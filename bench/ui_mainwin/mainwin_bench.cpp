@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <cstdlib>
 #include <string>
 
@@ -77,6 +78,67 @@ void BM_KeystrokeInAFullCategory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeystrokeInAFullCategory)->Unit(benchmark::kMicrosecond);
+
+// A session on the sample data, Distance from Kilometre to Metre, with the
+// platform's own clipboard.
+std::unique_ptr<ProgramPlace> DistancePlace() {
+  auto place = Place(SampleConversionData());
+  place->useSystemClipboard = true;
+  ProfileStore ini = place->Ini();
+  ini.WriteInt("Tolvan", "Calculator", 1);
+  ini.WriteInt("Tolvan", "SetTimeZone", 0);
+  ini.WriteInt("Tolvan", "Category", 2);
+  ini.WriteText("Distance", "From", "Kilometre");
+  ini.WriteText("Distance", "To", "Metre");
+  place->StartSession();
+  return place;
+}
+
+// One calculator key through the window's command path, the display
+// included: the keys 7 + 8 = in turn.
+void BM_CalculatorKeyThroughTheWindow(benchmark::State& state) {
+  auto place = DistancePlace();
+  MainWindow* window = place->Window();
+  static constexpr int KEYS[] = {cmd::DIGIT_0 + 7, cmd::CALC_ADD, cmd::DIGIT_0 + 8,
+                                 cmd::CALC_EQUALS};
+  size_t i = 0;
+  for (auto _ : state) {
+    window->Command(KEYS[i++ % 4]);
+    benchmark::DoNotOptimize(window->Controls().calculatorDisplay->text().size());
+  }
+  for (int key : {cmd::CALC_CLEAR, KEYS[0], KEYS[1], KEYS[2], KEYS[3]}) window->Command(key);
+  if (window->Controls().calculatorDisplay->text() != "15") state.SkipWithError("keys failed");
+  window->close();
+}
+BENCHMARK(BM_CalculatorKeyThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// Copy Right: the settings read at the moment of copying, the text, the
+// platform's clipboard.
+void BM_CopyThroughTheWindow(benchmark::State& state) {
+  auto place = DistancePlace();
+  MainWindow* window = place->Window();
+  window->Controls().leftValue->WriteText("1234.5");
+  for (auto _ : state) {
+    window->Command(cmd::COPY_RIGHT);
+  }
+  if (QGuiApplication::clipboard()->text() != "1,234,500") state.SkipWithError("copy failed");
+  window->close();
+}
+BENCHMARK(BM_CopyThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// Paste Left: the clipboard's text checked, written as if typed and
+// converted into the right side.
+void BM_PasteThroughTheWindow(benchmark::State& state) {
+  auto place = DistancePlace();
+  MainWindow* window = place->Window();
+  QGuiApplication::clipboard()->setText("$1,234.5\n");
+  for (auto _ : state) {
+    window->Command(cmd::PASTE_LEFT);
+  }
+  if (window->Controls().rightValue->text() != "1,234,500") state.SkipWithError("paste failed");
+  window->close();
+}
+BENCHMARK(BM_PasteThroughTheWindow)->Unit(benchmark::kMicrosecond);
 
 // From the start of the session to the window painted once, on the sample
 // data with a settings file that is not new.

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
 #include <optional>
 
 #include "data/data_file.h"
 #include "engine/engine.h"
+#include "mainwin/calculator_display.h"
 #include "mainwin/window_geometry.h"
 #include "platform/api/help_engine.h"
 #include "platform/api/message_box.h"
@@ -36,34 +38,6 @@ constexpr int FRAME_WIDTH = 8;
 constexpr int FRAME_HEIGHT = 27;
 constexpr int TEMPLATE_HEIGHT_UNITS = 142;
 
-// The label of each calculator key that is not a digit.
-const char* KeyLabel(int command) {
-  switch (command) {
-    case cmd::CALC_DIVIDE:
-      return "÷";
-    case cmd::CALC_MULTIPLY:
-      return "×";
-    case cmd::CALC_SUBTRACT:
-      return "−";
-    case cmd::CALC_ADD:
-      return "+";
-    case cmd::CALC_POINT:
-      return ".";
-    case cmd::CALC_SIGN:
-      return "±";
-    case cmd::CALC_CLEAR:
-      return "C";
-    case cmd::CALC_CLEAR_ENTRY:
-      return "CE";
-    case cmd::CALC_EQUALS:
-      return "=";
-    case cmd::CALC_OFF:
-      return "Off";
-    default:
-      return nullptr;  // a digit: its own digit
-  }
-}
-
 const char FIRST_RUN_NOTICE[] =
     "Tolvan includes a special Current Time function in the World Time category. To ensure that "
     "this function works accurately you must tell Tolvan if your system time varies from GMT "
@@ -80,12 +54,18 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowFeatures features)
       clock_(state_, controls_, services_),
       live_(state_, controls_, services_, clock_),
       selection_(state_, controls_, services_, live_, clock_),
+      calculator_(state_, controls_, services_, live_, *this),
+      clipboard_(state_, controls_, services_, live_),
+      recent_(services_, selection_, *menuBar()),
       pictures_(std::make_unique<PictureCache>()) {
   BuildControls();
   ConnectControls();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The engine outlives the window.
+  services_.engine.recentPairListener = nullptr;
+}
 
 void MainWindow::BuildControls() {
   setWindowTitle(PROGRAM_NAME);
@@ -114,15 +94,15 @@ void MainWindow::BuildControls() {
   controls_.leftUnits = makeList("Left units");
   controls_.rightUnits = makeList("Right units");
 
-  controls_.calculatorDisplay = new QLabel("0", client_);
-  controls_.calculatorDisplay->setAccessibleName("Calculator display");
-  controls_.calculatorDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* display = new CalculatorDisplay(client_);
+  display->setText("0");
+  display->setAccessibleName("Calculator display");
+  controls_.calculatorDisplay = display;
   size_t k = 0;
   for (const TemplateControl& c : MainTemplate()) {
     if (c.kind != ControlKind::KeyButton || k == keys_.size()) continue;
     auto* key = new PictureButton(c.id, *pictures_, client_);
-    const char* label = KeyLabel(c.id);
-    const QString name = label ? QString::fromUtf8(label) : QString::number(c.id - cmd::DIGIT_0);
+    const QString name = QString::fromUtf8(CalculatorKeyName(c.id));
     key->setAccessibleName(name);
     key->setText(name);
     connect(key, &QAbstractButton::clicked, this, [this, id = c.id] { Command(id); });
@@ -155,6 +135,9 @@ void MainWindow::ConnectControls() {
     connect(
         l, &ListBox::userDoubleClicked, this, [this, left](int) { QuickEditFromList(left); },
         Qt::QueuedConnection);
+  }
+  if (QMenu* edit = MenuBarPopup(*menuBar(), 1)) {
+    connect(edit, &QMenu::aboutToShow, this, [this] { clipboard_.UpdateEditMenu(); });
   }
   connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* a) {
     bool ok = false;
@@ -204,7 +187,7 @@ void MainWindow::ClientResized(int h) {
 }
 
 void MainWindow::ClientClicked(QPoint at) {
-  const StripHit hit = HitTitleStrip(at.x(), at.y(), state_.stripTop);
+  const StripHit hit = HitTitleStrip(at.x(), at.y(), state_.stripTop, state_.layoutScale);
   switch (hit.kind) {
     case StripHit::Category:
       selection_.SelectCategory(hit.index, true);
@@ -213,9 +196,13 @@ void MainWindow::ClientClicked(QPoint at) {
       selection_.SelectLevel(hit.index, true);
       break;
     case StripHit::Calculator:
-      state_.helpContext = 15;
-      SetCalculatorShown(!state_.calculatorShown);
-      if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+      calculator_.PictureClicked(CalculatorPicture::Calculator);
+      break;
+    case StripHit::TransferLeft:
+      calculator_.PictureClicked(CalculatorPicture::TransferLeft);
+      break;
+    case StripHit::TransferRight:
+      calculator_.PictureClicked(CalculatorPicture::TransferRight);
       break;
     case StripHit::Nothing:
       break;
@@ -231,7 +218,7 @@ void MainWindow::PointerMoved(QPoint) {}
 bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   ProfileStore& ini = services_.settings;
   // 1. The calculator starts cleared.
-  controls_.calculatorDisplay->setText("0");
+  calculator_.ClearAll();
   // 2, 3. Layout scale and the top of the title-strip pictures.
   state_.layoutScale = LayoutScaleFromCharWidth(services_.screen.SystemAverageCharWidth());
   state_.stripTop = DialogY(18, state_.layoutScale) / 2 - 11;
@@ -241,8 +228,7 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   // 6. Z order.
   SetTopmost(ReadSetting(ini, IntSetting::AlwaysOnTop) != 0);
   // 7. Calculator shown or not.
-  state_.calculatorShown = ReadSetting(ini, IntSetting::Calculator) != 0;
-  controls_.checkCommand(cmd::CALCULATOR, state_.calculatorShown);
+  SetCalculatorShown(ReadSetting(ini, IntSetting::Calculator) != 0);
   // 8, 9. Level and view.
   state_.currentLevel = ReadStartUserLevel(ini);
   state_.currentCategory = ReadStartCategory(ini);
@@ -262,7 +248,12 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   controls_.calculatorDisplay->setFont(editFont);
   // 14, 15. Window place and size; the calculator keys are 26 × 22.
   PlaceWindow();
-  // 16. Recently used conversions arrive with their menu.
+  // 16. Recently used conversions, and the engine's listener that fills them.
+  recent_.Load();
+  services_.engine.recentPairListener = [this](const std::string& from, const std::string& to,
+                                               int level, Category view) {
+    recent_.Add(from, to, level, view);
+  };
   // 17. The clock.
   clock_.Start(true);
   // 18. The data file.
@@ -281,8 +272,10 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
     WriteSetting(ini, IntSetting::SetTimeZone, 0);
     firstRunNoticeDue_ = true;
   }
-  // 21. The first tab stop takes the focus: the key "7".
-  keys_[0]->setFocus(Qt::OtherFocusReason);
+  // 21. The first tab stop takes the focus: the key "7" when the calculator
+  // shows. Hidden, no control has the focus; typed digits still reach the
+  // calculator.
+  if (state_.calculatorShown) keys_[0]->setFocus(Qt::OtherFocusReason);
   return true;
 }
 
@@ -320,6 +313,13 @@ void MainWindow::SetTopmost(bool on) {
 void MainWindow::SetCalculatorShown(bool shown) {
   state_.calculatorShown = shown;
   controls_.checkCommand(cmd::CALCULATOR, shown);
+  // Hidden keys and display are out of the keyboard's and the screen
+  // reader's way; the keys still act through their commands. A key that
+  // had the focus leaves no control with it.
+  for (QAbstractButton* key : keys_) key->setVisible(shown);
+  controls_.calculatorDisplay->setVisible(shown);
+  QWidget* f = QApplication::focusWidget();
+  if (f != nullptr && f->window() == this && !f->isVisible()) f->clearFocus();
   ApplyWidth();
   client_->update();
 }
@@ -455,20 +455,8 @@ void MainWindow::Accelerator(int command) {
 }
 
 void MainWindow::Command(int command) {
-  if (command >= cmd::DIGIT_0 && command <= cmd::DIGIT_9) {
-    state_.helpContext = 9;
-    QWidget* focus = QApplication::focusWidget();
-    for (Side s : {Side::Left, Side::Right}) {
-      if (focus == controls_.Value(s)) {
-        controls_.Value(s)->TypeText(QString::number(command - cmd::DIGIT_0));
-        return;
-      }
-    }
-    return;  // the calculator's key
-  }
-  if (command > cmd::DIGIT_9 && command <= cmd::CALC_OFF) {
-    state_.helpContext = 9;
-    if (command == cmd::CALC_OFF) SetCalculatorShown(false);
+  if (command >= cmd::CALC_FIRST && command <= cmd::CALC_LAST) {
+    calculator_.Key(command);
     return;
   }
   if (command >= cmd::CATEGORY_FIRST && command <= cmd::CATEGORY_ALL) {
@@ -477,6 +465,10 @@ void MainWindow::Command(int command) {
   }
   if (command >= cmd::LEVEL_FIRST && command <= cmd::LEVEL_LAST) {
     selection_.SelectLevel(command - cmd::LEVEL_FIRST);
+    return;
+  }
+  if (command >= cmd::RECENT_FIRST && command <= cmd::RECENT_LAST) {
+    recent_.Choose(command - cmd::RECENT_FIRST);
     return;
   }
   switch (command) {
@@ -489,7 +481,22 @@ void MainWindow::Command(int command) {
       selection_.MoveFocus(command == cmd::FOCUS_NEXT);
       return;
     case cmd::CALCULATOR:
-      SetCalculatorShown(!state_.calculatorShown);
+      calculator_.ToggleFromMenu();
+      return;
+    case cmd::COPY_LEFT:
+    case cmd::COPY_RIGHT:
+      clipboard_.Copy(command == cmd::COPY_LEFT ? Side::Left : Side::Right);
+      return;
+    case cmd::PASTE_LEFT:
+    case cmd::PASTE_RIGHT:
+      clipboard_.Paste(command == cmd::PASTE_LEFT ? Side::Left : Side::Right);
+      return;
+    case cmd::SHOW_FULL_LEFT:
+    case cmd::SHOW_FULL_RIGHT:
+      clipboard_.ShowFullNumber(command == cmd::SHOW_FULL_LEFT ? Side::Left : Side::Right, *this);
+      return;
+    case cmd::ALWAYS_ON_TOP:
+      SetTopmost(!state_.topmost);
       return;
     default:
       RunFeatureCommand(command);
@@ -528,6 +535,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   selection_.SaveUnitSelection();
   services_.dataFile.SaveConversionData(services_.data);
+  recent_.Save();
   clock_.Stop();
   services_.help.Quit();
   closed_ = true;

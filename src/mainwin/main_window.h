@@ -1,17 +1,20 @@
 #pragma once
 // The main window: the template "Main" at its places and sizes, its
 // pictures, initialisation and close, and the command table. The behaviour
-// lives in the collaborators (selection, live conversion, clock) and in the
-// features the program gives it (editing dialogs, Preferences, import and
-// export).
+// lives in the collaborators (selection, live conversion, clock, calculator,
+// clipboard, recent list) and in the features the program gives it (editing
+// dialogs, Preferences, import and export).
 #include <QMainWindow>
 #include <array>
 #include <memory>
 
+#include "mainwin/calculator_panel.h"
+#include "mainwin/clipboard_commands.h"
 #include "mainwin/live_conversion.h"
 #include "mainwin/main_client.h"
 #include "mainwin/main_controls.h"
 #include "mainwin/main_features.h"
+#include "mainwin/recent_menu.h"
 #include "mainwin/unit_selection.h"
 #include "mainwin/window_state.h"
 #include "mainwin/world_clock.h"
@@ -23,7 +26,7 @@ namespace tolvan {
 
 class PictureCache;
 
-class MainWindow : public QMainWindow, private ClientHost {
+class MainWindow : public QMainWindow, private ClientHost, private CalculatorHost {
   Q_OBJECT
  public:
   explicit MainWindow(MainWindowServices services, MainWindowFeatures features = {});
@@ -54,6 +57,8 @@ class MainWindow : public QMainWindow, private ClientHost {
   const MainControls& Controls() const { return controls_; }
   UnitSelection& Selection() { return selection_; }
   LiveConversion& Live() { return live_; }
+  CalculatorPanel& Calc() { return calculator_; }
+  RecentMenu& Recent() { return recent_; }
   QAbstractButton* CalculatorKey(int command) const;
   bool Closed() const { return closed_; }
 
@@ -83,7 +88,9 @@ class MainWindow : public QMainWindow, private ClientHost {
   void BuildControls();
   void ConnectControls();
   void PlaceWindow();
-  void SetCalculatorShown(bool shown);
+  // CalculatorHost
+  void SetCalculatorShown(bool shown) override;
+
   void ApplyWidth();
   void ReadDisplaySettingsAgain();
   bool RunFeatureCommand(int command);
@@ -100,6 +107,9 @@ class MainWindow : public QMainWindow, private ClientHost {
   WorldClock clock_;
   LiveConversion live_;
   UnitSelection selection_;
+  CalculatorPanel calculator_;
+  ClipboardCommands clipboard_;
+  RecentMenu recent_;
   std::unique_ptr<PictureCache> pictures_;
   MainClient* client_ = nullptr;
   std::array<QAbstractButton*, 20> keys_{};

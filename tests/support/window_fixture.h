@@ -15,6 +15,7 @@
 #include "platform/api/fakes.h"
 #include "platform/api/ui_fakes.h"
 #include "platform/qt/program_text.h"
+#include "platform/qt/qt_services.h"
 #include "resources/menu_resource.h"
 #include "settings/store/profile_store.h"
 #include "tests/support/sample_data.h"
@@ -71,6 +72,8 @@ struct ProgramPlace {
   FakeScreenMetrics screen;
   FakeHelpEngine help;
   FakeClipboard clipboard;
+  QtClipboard systemClipboard;  // the platform's own, for tests that set useSystemClipboard
+  bool useSystemClipboard = false;
   FakeDialogRunner dialogs;
   FakeSingleInstance instance;
   int countryCode = 0;
@@ -87,8 +90,9 @@ struct ProgramPlace {
     return file.SaveConversionData(data);
   }
   PlatformServices Services() {
-    return PlatformServices{messages,  timers,    clock,   cursor,   screen,
-                            help,      clipboard, dialogs, instance, countryCode};
+    Clipboard& c = useSystemClipboard ? static_cast<Clipboard&>(systemClipboard) : clipboard;
+    return PlatformServices{messages, timers, clock,   cursor,   screen,
+                            help,     c,      dialogs, instance, countryCode};
   }
   // Starts a session as the program does, without ending the application's
   // message loop when the window closes.

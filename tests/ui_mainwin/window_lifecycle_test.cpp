@@ -219,7 +219,7 @@ TEST_F(LifecycleTest, AccessibleNames) {
   EXPECT_EQ(C().rightUnits->accessibleName(), "Right units");
   EXPECT_EQ(C().calculatorDisplay->accessibleName(), "Calculator display");
   EXPECT_EQ(Window()->CalculatorKey(1017)->accessibleName(), "7");
-  EXPECT_EQ(Window()->CalculatorKey(1027)->accessibleName(), "CE");
+  EXPECT_EQ(Window()->CalculatorKey(1027)->accessibleName(), "Clear entry");
 }
 
 }  // namespace

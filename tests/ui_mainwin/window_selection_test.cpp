@@ -144,6 +144,7 @@ TEST_F(SelectionTest, TabAndShiftTabOrder) {
     QTest::keyClick(c.from, Qt::Key_Tab, c.shift ? Qt::ShiftModifier : Qt::NoModifier);
     EXPECT_EQ(QApplication::focusWidget(), c.to);
   }
+  Window()->Command(cmd::CALCULATOR);  // a key holds the focus only while it shows
   QWidget* key7 = Window()->CalculatorKey(1017);
   key7->setFocus();
   QTest::keyClick(key7, Qt::Key_Tab);

@@ -57,6 +57,7 @@ TEST_F(TypingTest, DigitKeysTypeIntoTheFocusedEditOnly) {
   EXPECT_EQ(LeftText(), "5");
   // With a calculator key focused the digit goes to the calculator instead.
   session.reset();
+  Ini().WriteInt("Tolvan", "Calculator", 1);
   ASSERT_TRUE(Start());
   EXPECT_EQ(QApplication::focusWidget(),
             static_cast<QWidget*>(Window()->CalculatorKey(1017)));  // the key "7"
@@ -66,6 +67,16 @@ TEST_F(TypingTest, DigitKeysTypeIntoTheFocusedEditOnly) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period, Qt::KeypadModifier);
   EXPECT_EQ(LeftText(), before);
   EXPECT_EQ(RightText(), right);
+  EXPECT_EQ(C().calculatorDisplay->text(), "4.");
+  // Hidden, the calculator has no focused key; the digits still reach it.
+  Window()->Command(cmd::CALC_OFF);
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(Window(), Qt::Key_7);
+  QTest::keyClick(Window(), Qt::Key_Plus, Qt::KeypadModifier);
+  QTest::keyClick(Window(), Qt::Key_2, Qt::KeypadModifier);
+  QTest::keyClick(Window(), Qt::Key_Return);
+  EXPECT_EQ(C().calculatorDisplay->text(), "9");
+  EXPECT_EQ(LeftText(), before);
 }
 
 TEST_F(TypingTest, WorldTimeDropsTheDayMarkAndConverts) {

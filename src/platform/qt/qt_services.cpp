@@ -25,8 +25,12 @@ std::optional<std::string> QtClipboard::GetText() {
 bool QtClipboard::PutText(const std::string& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard == nullptr) return false;
-  clipboard->setText(ToQString(text));
-  return true;
+  const QString q = ToQString(text);
+  clipboard->setText(q);
+  // The platform reports no failure of its own: a clipboard that could not
+  // be taken over does not give the text back.
+  const QMimeData* data = clipboard->mimeData();
+  return data != nullptr && data->hasText() && data->text() == q;
 }
 
 QtCursor::~QtCursor() {
