@@ -12,6 +12,7 @@
 #include "mainwin/main_client.h"
 #include "mainwin/main_controls.h"
 #include "mainwin/main_features.h"
+#include "mainwin/status_line.h"
 #include "mainwin/unit_selection.h"
 #include "mainwin/window_state.h"
 #include "mainwin/world_clock.h"
@@ -54,6 +55,7 @@ class MainWindow : public QMainWindow, private ClientHost {
   const MainControls& Controls() const { return controls_; }
   UnitSelection& Selection() { return selection_; }
   LiveConversion& Live() { return live_; }
+  StatusLine& Status() { return *status_; }
   QAbstractButton* CalculatorKey(int command) const;
   bool Closed() const { return closed_; }
 
@@ -102,6 +104,7 @@ class MainWindow : public QMainWindow, private ClientHost {
   UnitSelection selection_;
   std::unique_ptr<PictureCache> pictures_;
   MainClient* client_ = nullptr;
+  std::unique_ptr<StatusLine> status_;
   std::array<QAbstractButton*, 20> keys_{};
   bool firstRunNoticeDue_ = false;
   bool closed_ = false;
