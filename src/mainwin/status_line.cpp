@@ -107,15 +107,21 @@ QString StatusLine::Text() const {
 
 void StatusLine::Paint(QPainter& painter) const {
   if (textId_ <= 0 || rect_.isEmpty()) return;
-  const QString text = QString::fromStdString(LoadStringResource(textId_, STATUS_TEXT_CHARS));
   painter.save();
   painter.setClipRect(rect_);
+  painter.fillRect(rect_, vga::LightGrey);
   painter.setFont(font_);
   painter.setPen(vga::Black);
-  painter.setBackgroundMode(Qt::OpaqueMode);
-  painter.setBackground(vga::LightGrey);
-  painter.drawText(rect_, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                   text);
+  auto [it, added] = laidOut_.try_emplace(textId_);
+  if (added) {
+    // As with ampersand processing: "&&" shows one ampersand. The padding
+    // only covered a shorter text; here the whole place is painted.
+    QString shown = QString::fromStdString(LoadStringResource(textId_, STATUS_TEXT_CHARS));
+    it->second.setText(shown.trimmed().replace("&&", "&"));
+    it->second.setTextFormat(Qt::PlainText);
+    it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+  }
+  painter.drawStaticText(rect_.topLeft(), it->second);
   painter.restore();
 }
 

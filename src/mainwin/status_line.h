@@ -10,7 +10,9 @@
 #include <QFont>
 #include <QObject>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
+#include <map>
 
 #include "mainwin/main_controls.h"
 
@@ -69,6 +71,8 @@ class StatusLine : public QObject {
   QWidget* view_;  // the line for assistive technology
   QFont font_;
   QRect rect_;
+  // Each text laid out the first time it is shown, for every later paint.
+  mutable std::map<int, QStaticText> laidOut_;
   int textId_ = 0;
   int draws_ = 0;
 };
