@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include "mainwin/status_line.h"
 #include "resources/string_table.h"
@@ -191,6 +192,30 @@ TEST_F(StatusLineTest, MenuTextsAndTopicsOfSomeItems) {
   view->setActiveAction(FindMenuAction(*view, cmd::SHOW_FULL_LEFT));
   EXPECT_EQ(Status().TextId(), 45);
   EXPECT_EQ(State().helpContext, 12);
+}
+
+TEST_F(StatusLineTest, PopupsHighlightedInTheBarFromTheKeyboard) {
+  ASSERT_TRUE(Start());
+  QMenuBar* bar = Window()->menuBar();
+  // The pointer passing over the bar selects nothing.
+  const QPointF over = bar->actionGeometry(Popup(2)->menuAction()).center();
+  QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &move);
+  ASSERT_EQ(bar->activeAction(), Popup(2)->menuAction());  // the bar shows it hot
+  EXPECT_EQ(Status().TextId(), 0);
+  EXPECT_EQ(State().helpContext, 0);
+  // Alt alone puts the bar in keyboard mode; the arrows move along it, here
+  // from the hot Category title to View.
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyPress(focus, Qt::Key_Alt);
+  QTest::keyRelease(focus, Qt::Key_Alt);
+  ASSERT_TRUE(bar->hasFocus());
+  QTest::keyClick(bar, Qt::Key_Right);
+  EXPECT_EQ(bar->activeAction(), Popup(3)->menuAction());
+  EXPECT_EQ(Status().TextId(), 36);
+  EXPECT_EQ(State().helpContext, 86);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(StatusLineTest, F1InTheMainWindow) {
