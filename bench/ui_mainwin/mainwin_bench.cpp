@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+
+#include <QMouseEvent>
 #include <cstdlib>
 #include <string>
 
@@ -139,6 +141,49 @@ void BM_PasteThroughTheWindow(benchmark::State& state) {
   window->close();
 }
 BENCHMARK(BM_PasteThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// A pointer move over the title strip, as the window receives it: from one
+// category picture to the next on every move, so each one shows a new text.
+void BM_PointerMoveOverTheStrip(benchmark::State& state) {
+  auto place = Place(SampleConversionData());
+  place->StartSession();
+  place->session->Show();
+  MainWindow* window = place->Window();
+  QWidget* client = window->Controls().client;
+  const int y = window->State().stripTop + 10;
+  int k = 0;
+  for (auto _ : state) {
+    const QPointF at(18 + 24 * (k++ % 10), y);
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &move);
+    benchmark::DoNotOptimize(window->Status().TextId());
+  }
+  state.counters["draws"] = window->Status().Draws();
+  window->close();
+}
+BENCHMARK(BM_PointerMoveOverTheStrip)->Unit(benchmark::kMicrosecond);
+
+// The same with the client painting the status line after every move.
+void BM_PointerMoveOverTheStripAndPaint(benchmark::State& state) {
+  auto place = Place(SampleConversionData());
+  place->StartSession();
+  place->session->Show();
+  MainWindow* window = place->Window();
+  QWidget* client = window->Controls().client;
+  const int y = window->State().stripTop + 10;
+  int k = 0;
+  for (auto _ : state) {
+    const QPointF at(18 + 24 * (k++ % 10), y);
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &move);
+    QPixmap shot = client->grab(window->StatusTextRect());  // paints the client there
+    benchmark::DoNotOptimize(shot.width());
+  }
+  window->close();
+}
+BENCHMARK(BM_PointerMoveOverTheStripAndPaint)->Unit(benchmark::kMicrosecond);
 
 // From the start of the session to the window painted once, on the sample
 // data with a settings file that is not new.

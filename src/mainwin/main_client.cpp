@@ -3,14 +3,31 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "data/categories.h"
 #include "mainwin/window_state.h"
 #include "platform/api/geometry.h"
 #include "platform/qt/window_support.h"
 #include "resources/main_template.h"
 #include "resources/pictures.h"
+#include "view/status_tables.h"
 
 namespace tolvan {
 namespace {
+
+constexpr int FIRST_LEVEL_ITEM = 10;
+constexpr int CALCULATOR_ITEM = 14;
+constexpr int LEFT_TRANSFER_ITEM = 15;
+constexpr int RIGHT_TRANSFER_ITEM = 16;
+constexpr int TRANSFER_WIDTH = 16;
+constexpr int TRANSFER_HEIGHT = 24;
+
+PictureArea AreaOfItem(int index) {
+  if (index < FIRST_LEVEL_ITEM) return {PictureArea::Category, index};
+  if (index < CALCULATOR_ITEM) return {PictureArea::Level, index - FIRST_LEVEL_ITEM};
+  if (index == CALCULATOR_ITEM) return {PictureArea::Calculator, 0};
+  if (index == LEFT_TRANSFER_ITEM) return {PictureArea::LeftTransfer, 0};
+  return {PictureArea::RightTransfer, 0};
+}
 
 void DrawFrame(QPainter& p, const QRect& r, const QColor& colour) {
   p.setPen(colour);
@@ -21,8 +38,70 @@ void DrawFrame(QPainter& p, const QRect& r, const QColor& colour) {
 }  // namespace
 
 MainClient::MainClient(ClientHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+  InstallAccessibleItems();
   setAutoFillBackground(true);
   setMouseTracking(true);
+}
+
+AccessibleItem MainClient::AccessibleItemAt(int index) const {
+  const MainWindowState& st = host_.ClientState();
+  const int s = st.layoutScale;
+  AccessibleItem item;
+  const PictureArea area = AreaOfItem(index);
+  switch (area.kind) {
+    case PictureArea::Category: {
+      const std::string_view name = CategorySectionName(area.index);
+      item.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
+      item.rect = QRect(CategoryPictureX(area.index), st.stripTop, 24, STRIP_PICTURE_HEIGHT);
+      item.checkable = true;
+      item.checked = st.currentCategory == area.index;
+      break;
+    }
+    case PictureArea::Level:
+      item.name = QString("Level %1").arg(area.index + 1);
+      item.rect = QRect(LevelPictureX(area.index), st.stripTop, 24, STRIP_PICTURE_HEIGHT);
+      item.checkable = true;
+      item.checked = st.currentLevel == area.index;
+      break;
+    case PictureArea::Calculator:
+      item.name = "Calculator";
+      item.rect = QRect(CALCULATOR_PICTURE_X, st.stripTop, 16, STRIP_PICTURE_HEIGHT);
+      item.checkable = true;
+      item.checked = st.calculatorShown;
+      break;
+    default: {
+      const bool left = area.kind == PictureArea::LeftTransfer;
+      const char* side = left ? "left" : "right";
+      item.name = st.calculatorShown
+                      ? QString("Carry the calculator value to the %1 side").arg(side)
+                      : QString("Carry the %1 value to the calculator").arg(side);
+      const QWidget& edit = host_.ValueEdit(left ? Side::Left : Side::Right);
+      item.rect = QRect(edit.x() + edit.width() + 1, Scaled(TRANSFER_PICTURE_Y_UNITS, s),
+                        TRANSFER_WIDTH, TRANSFER_HEIGHT);
+      break;
+    }
+  }
+  return item;
+}
+
+void MainClient::PressAccessibleItem(int index) {
+  const MainWindowState& st = host_.ClientState();
+  const AreaBounds b = PictureAreaBounds(AreaOfItem(index), st.stripTop, st.layoutScale);
+  host_.ClientClicked(QPoint(AreaMiddleX(b), AreaMiddleY(b)));
+}
+
+void MainClient::PicturesChanged() {
+  update();
+  std::vector<AccessibleItem> now;
+  for (int i = 0; i < PICTURE_COUNT; ++i) now.push_back(AccessibleItemAt(i));
+  if (told_.size() == now.size()) {
+    for (int i = 0; i < PICTURE_COUNT; ++i) {
+      const AccessibleItem& before = told_[size_t(i)];
+      if (before.checked != now[size_t(i)].checked) NotifyAccessibleItemChanged(*this, i);
+      if (before.name != now[size_t(i)].name) NotifyAccessibleItemRenamed(*this, i);
+    }
+  }
+  told_ = std::move(now);
 }
 
 void MainClient::paintEvent(QPaintEvent*) {

@@ -3,8 +3,10 @@
 // the template and hands resizes, clicks and pointer moves to its host.
 #include <QAbstractButton>
 #include <QWidget>
+#include <vector>
 
 #include "mainwin/main_controls.h"
+#include "platform/qt/accessible_items.h"
 
 namespace tolvan {
 
@@ -27,10 +29,24 @@ class ClientHost {
   ~ClientHost() = default;
 };
 
-class MainClient : public QWidget {
+// The seventeen pictures are buttons for assistive technology, in order:
+// the ten categories, the four levels, the calculator, the left and the right
+// transfer picture. Pressing one does what a click at its middle does.
+class MainClient : public QWidget, public AccessibleItemSource {
   Q_OBJECT
  public:
   MainClient(ClientHost& host, QWidget* parent);
+
+  // Redraws the pictures after the view, level or calculator changed, and
+  // tells assistive technology which pictures changed.
+  void PicturesChanged();
+
+  // AccessibleItemSource
+  int AccessibleItemCount() const override { return PICTURE_COUNT; }
+  AccessibleItem AccessibleItemAt(int index) const override;
+  void PressAccessibleItem(int index) override;
+
+  static constexpr int PICTURE_COUNT = 17;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,6 +57,7 @@ class MainClient : public QWidget {
 
  private:
   ClientHost& host_;
+  std::vector<AccessibleItem> told_;  // the pictures as last told
 };
 
 // A calculator key: its up picture, or its down picture while pressed.

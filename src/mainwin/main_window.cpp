@@ -73,6 +73,8 @@ void MainWindow::BuildControls() {
   client_ = new MainClient(*this, this);
   setCentralWidget(client_);
   controls_.client = client_;
+  status_ = std::make_unique<StatusLine>(state_, controls_, services_.help, *client_);
+  status_->WatchMenus(*menuBar());
 
   auto makeEdit = [&](const char* name) {
     auto* e = new NotifyEdit(client_);
@@ -117,7 +119,7 @@ void MainWindow::BuildControls() {
   controls_.enableCommand = [this](int c, bool on) {
     if (QAction* a = Action(c)) a->setEnabled(on);
   };
-  controls_.repaintPictures = [this] { client_->update(); };
+  controls_.repaintPictures = [this] { client_->PicturesChanged(); };
 }
 
 void MainWindow::ConnectControls() {
@@ -183,6 +185,7 @@ void MainWindow::ClientResized(int h) {
     QRect place = DialogUnitRect(c->x, c->y, c->w, c->h, s);
     key->setGeometry(place.x(), place.y(), KEY_WIDTH, KEY_HEIGHT);
   }
+  if (status_) status_->Place(StatusTextRect());
   client_->update();
 }
 
@@ -209,11 +212,11 @@ void MainWindow::ClientClicked(QPoint at) {
   }
 }
 
-// The status line's text arrives with its own collaborator; the frame
-// around it is painted by the client.
-void MainWindow::PaintStatusLine(QPainter&) {}
+// The frame around the status line is painted by the client, the text by
+// the status line.
+void MainWindow::PaintStatusLine(QPainter& painter) { status_->Paint(painter); }
 
-void MainWindow::PointerMoved(QPoint) {}
+void MainWindow::PointerMoved(QPoint at) { status_->PointerMoved(at); }
 
 bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   ProfileStore& ini = services_.settings;
@@ -246,6 +249,7 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   controls_.leftValue->setFont(editFont);
   controls_.rightValue->setFont(editFont);
   controls_.calculatorDisplay->setFont(editFont);
+  status_->SetFont(listFont);
   // 14, 15. Window place and size; the calculator keys are 26 × 22.
   PlaceWindow();
   // 16. Recently used conversions, and the engine's listener that fills them.
@@ -321,7 +325,7 @@ void MainWindow::SetCalculatorShown(bool shown) {
   QWidget* f = QApplication::focusWidget();
   if (f != nullptr && f->window() == this && !f->isVisible()) f->clearFocus();
   ApplyWidth();
-  client_->update();
+  client_->PicturesChanged();
 }
 
 bool MainWindow::ShowFirstRunNoticeIfDue() {
@@ -498,7 +502,11 @@ void MainWindow::Command(int command) {
     case cmd::ALWAYS_ON_TOP:
       SetTopmost(!state_.topmost);
       return;
+    case cmd::CONTEXT_HELP:
+      status_->ContextHelpCommand();
+      return;
     default:
+      if (status_->HelpMenuCommand(command)) return;
       RunFeatureCommand(command);
       return;
   }

@@ -15,6 +15,7 @@
 #include "mainwin/main_controls.h"
 #include "mainwin/main_features.h"
 #include "mainwin/recent_menu.h"
+#include "mainwin/status_line.h"
 #include "mainwin/unit_selection.h"
 #include "mainwin/window_state.h"
 #include "mainwin/world_clock.h"
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   LiveConversion& Live() { return live_; }
   CalculatorPanel& Calc() { return calculator_; }
   RecentMenu& Recent() { return recent_; }
+  StatusLine& Status() { return *status_; }
   QAbstractButton* CalculatorKey(int command) const;
   bool Closed() const { return closed_; }
 
@@ -112,6 +114,7 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   RecentMenu recent_;
   std::unique_ptr<PictureCache> pictures_;
   MainClient* client_ = nullptr;
+  std::unique_ptr<StatusLine> status_;
   std::array<QAbstractButton*, 20> keys_{};
   bool firstRunNoticeDue_ = false;
   bool closed_ = false;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/qt/accessible_menu.h"
 #include "view/commands.h"
 
 namespace tolvan {
@@ -93,6 +94,8 @@ std::span<const MenuItemData> MainMenuItems() { return kMainMenu; }
 std::span<const int> EditLockCommands() { return cmd::EDIT_LOCK; }
 
 void BuildMenuBar(QMenuBar& bar, std::span<const MenuItemData> items) {
+  // Assistive technology reads an item's hint as its shortcut, not its name.
+  InstallAccessibleMenuItems();
   std::vector<QMenu*> open;  // the popups being filled, innermost last
   for (const MenuItemData& item : items) {
     const QString text = QString::fromUtf8(item.text);

@@ -51,11 +51,13 @@ TEST_F(AroundDialogsTest, CancelledQuickEditReloadsTheDataFile) {
 TEST_F(AroundDialogsTest, CommandsOfLaterFeaturesDoNothingYet) {
   ASSERT_TRUE(Start());
   const std::string ini = IniText();
-  for (int c : {40001, 40006, 40007, 40008, 40029, 40035, 40036, 40037, 40038, 40041, 40042, 40049,
-                40050, 40051, 1112}) {
+  // Without the features the program gives it; the Help menu and F1 ask
+  // the help engine (see the status-line tests).
+  for (int c : {40001, 40006, 40007, 40008, 40035, 40036, 40037, 40038, 40049, 40050, 40051}) {
     Window()->Command(c);
   }
   EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(help.calls.empty());
   EXPECT_FALSE(Window()->Closed());
   EXPECT_EQ(IniText(), ini);
 }
@@ -169,10 +171,13 @@ TEST_F(AroundDialogsTest, F1InAModalDialogAsksForContextHelp) {
   QCoreApplication::processEvents();
   EXPECT_EQ(help.calls, (std::vector<std::string>{"topic 80"}));
   dialog.hide();
-  // In the main window F1 is its own command, which arrives with the status line.
+  // In the main window F1 is its own command: with a unit list focused it
+  // asks for topic 15.
   QApplication::setActiveWindow(Window());
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-  EXPECT_EQ(help.calls.size(), 1u);
+  C().leftUnits->setFocus();
+  QTest::keyClick(C().leftUnits, Qt::Key_F1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(help.calls, (std::vector<std::string>{"topic 80", "topic 15"}));
 }
 
 TEST_F(AroundDialogsTest, GainingTheFocusSelectsTheWholeValue) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QMenuBar>
 #include <set>
@@ -91,6 +92,54 @@ TEST(MainMenu, PopupsInOrderAndNoRegisteredShortcuts) {
     if (item.kind != MenuItemKind::Command) continue;
     EXPECT_TRUE(FindMenuAction(bar, item.id)->shortcut().isEmpty()) << item.id;
   }
+}
+
+TEST(MainMenu, ItemNamesCarryNoTabAndTheKeyIsTheShortcut) {
+  QMenuBar bar;
+  BuildMenuBar(bar);
+  struct Case {
+    int popup;
+    int id;
+    const char* name;
+    const char* keys;  // empty: no shortcut of its own
+  } cases[] = {
+      {0, 40003, "Exit", "Alt+X"},
+      {1, 40030, "Copy Left", "Shift+C"},
+      {1, 40033, "Paste Right", "Ctrl+V"},
+      {1, 40036, "Quick Edit", "Ctrl+E"},
+      {3, 40047, "Show Full Right", "Ctrl+F"},
+      {2, 1031, "Currency & Commodities", ""},
+      {0, 40038, "Preferences...", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    QMenu* menu = MenuBarPopup(bar, c.popup);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+    QAction* action = FindMenuAction(*menu, c.id);
+    QAccessibleInterface* item = iface->child(int(menu->actions().indexOf(action)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), c.name);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(item->parent(), iface);
+    EXPECT_EQ(iface->indexOfChild(item), menu->actions().indexOf(action));
+    if (*c.keys == 0) continue;
+    EXPECT_EQ(item->text(QAccessible::Accelerator), c.keys);
+    QAccessibleActionInterface* press = item->actionInterface();
+    ASSERT_NE(press, nullptr);
+    EXPECT_EQ(press->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{c.keys});
+    // The menu still shows the hint, and nothing registers the key.
+    EXPECT_TRUE(action->text().endsWith(QString("\t") + c.keys));
+    EXPECT_TRUE(action->shortcut().isEmpty());
+  }
+  // Pressing an item through assistive technology triggers it.
+  QAction* copy = FindMenuAction(bar, 40030);
+  int triggered = 0;
+  QObject::connect(copy, &QAction::triggered, [&] { ++triggered; });
+  QAccessibleInterface* item = QAccessible::queryAccessibleInterface(copy);
+  ASSERT_NE(item, nullptr);
+  item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(triggered, 1);
 }
 
 TEST(Accelerators, EveryKeyOnceAndEveryCommandKnown) {

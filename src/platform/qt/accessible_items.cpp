@@ -145,11 +145,26 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 void InstallAccessibleItems() { QAccessible::installFactory(Factory); }
 
+namespace {
+
+QAccessibleInterface* ItemOf(QWidget& widget, int index) {
+  auto* iface = dynamic_cast<ItemsWidgetInterface*>(QAccessible::queryAccessibleInterface(&widget));
+  return iface == nullptr ? nullptr : iface->Item(index);
+}
+
+}  // namespace
+
+void NotifyAccessibleItemRenamed(QWidget& widget, int index) {
+  if (!QAccessible::isActive()) return;
+  if (QAccessibleInterface* item = ItemOf(widget, index)) {
+    QAccessibleEvent event(item, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
 void NotifyAccessibleItemChanged(QWidget& widget, int index, bool focus) {
   if (!QAccessible::isActive()) return;
-  auto* iface = dynamic_cast<ItemsWidgetInterface*>(QAccessible::queryAccessibleInterface(&widget));
-  if (iface == nullptr) return;
-  QAccessibleInterface* item = iface->Item(index);
+  QAccessibleInterface* item = ItemOf(widget, index);
   if (item == nullptr) return;
   if (focus) {
     QAccessibleEvent event(item, QAccessible::Focus);

@@ -38,5 +38,7 @@ void InstallAccessibleItems();
 // Tells assistive technology that item `index` of `widget` changed its
 // pressed state (or, with focus, that it took the keyboard focus).
 void NotifyAccessibleItemChanged(QWidget& widget, int index, bool focus = false);
+// Tells assistive technology that item `index` of `widget` has a new name.
+void NotifyAccessibleItemRenamed(QWidget& widget, int index);
 
 }  // namespace tolvan

@@ -1,0 +1,76 @@
+#pragma once
+// The status line's rules: which status text (string 1 … 49) and which help
+// topic each highlighted menu item or pop-up and each picture under the
+// pointer gives, and the help topics the main window sets by itself.
+#include <span>
+#include <vector>
+
+namespace tolvan {
+
+inline constexpr int STATUS_BLANK = -1;  // no text: the line is blank
+inline constexpr int TOPIC_KEPT = -1;    // helpContext stays as it was
+
+// Help topics the main window sets by itself.
+namespace topic {
+inline constexpr int AT_START = 0;  // helpContext before anything set it
+inline constexpr int CALCULATOR_KEY = 9;
+inline constexpr int LEVEL_PICTURE = 12;
+inline constexpr int CALCULATOR_PICTURE = 15;  // also either transfer picture
+inline constexpr int MAIN_CONTROL = 15;        // F1 on an edit or a unit list
+inline constexpr int IMPORT_USER_LEVELS = 22;  // the commands, when they start
+inline constexpr int CATEGORY_PICTURE = 64;
+inline constexpr int IMPORT = 66;
+inline constexpr int EXPORT = 67;
+inline constexpr int EXPORT_USER_LEVELS = 108;
+}  // namespace topic
+
+// What a highlighted menu entry shows and the topic it selects.
+struct StatusEntry {
+  int text = STATUS_BLANK;
+  int topic = TOPIC_KEPT;
+  friend bool operator==(const StatusEntry&, const StatusEntry&) = default;
+};
+
+// One row of the menu table: commands first … last show text firstText +
+// (command − first) × textStep.
+struct MenuStatusRow {
+  int first;
+  int last;
+  int firstText;
+  int textStep;  // 1: consecutive texts; 0: one text for the whole range
+  int topic;
+};
+std::span<const MenuStatusRow> MenuStatusTable();
+
+// A command item of the menu; an item outside the table gives a blank line.
+StatusEntry MenuItemStatus(int command);
+// A pop-up of the menu bar by its position (0 File … 4 Help).
+StatusEntry MenuPopupStatus(int position);
+inline constexpr int MENU_POPUP_COUNT = 5;
+
+// The pictures the pointer can be over, in client pixels.
+struct PictureArea {
+  enum Kind { None, Category, Level, Calculator, LeftTransfer, RightTransfer } kind = None;
+  int index = 0;  // the category 0 … 9 or the level 0 … 3
+  friend bool operator==(const PictureArea&, const PictureArea&) = default;
+};
+
+// The open bounds of an area: a point is in it when left < x < right and
+// top < y < bottom; the edges belong to no picture.
+struct AreaBounds {
+  int left, top, right, bottom;
+};
+AreaBounds PictureAreaBounds(PictureArea area, int stripTop, int layoutScale);
+// A point inside the area, at its middle.
+inline int AreaMiddleX(const AreaBounds& b) { return (b.left + b.right + 1) / 2; }
+inline int AreaMiddleY(const AreaBounds& b) { return (b.top + b.bottom + 1) / 2; }
+
+PictureArea PictureAt(int x, int y, int stripTop, int layoutScale);
+// The text of the picture under the pointer (STATUS_BLANK for none).
+int PictureStatusText(PictureArea area, bool calculatorShown);
+
+// Every help topic the main window and its status line ask for, ascending,
+// each once.
+std::vector<int> MainWindowHelpTopics();
+
+}  // namespace tolvan
