@@ -88,6 +88,17 @@ TEST(FormatNumberTest, RoundingSignsWidthAndExponentThresholds) {
       {12345678901234.0L, 0, 0, "12345678901234", "12,345,678,901,234"},
       {123456789012345.0L, 0, 0, "123456789012345", "1e+014"},
       {1234567890123456.0L, 0, 0, "1234567890123456", "1e+015"},
+      // A carry into a nineteenth integer character does not fit: exponent
+      // form, never a plain text with a digit dropped (ten times too small).
+      {999999999999999999.5L, 0, 0, "9e+017", "9e+017"},
+      {999999999999999999.5L, 0, 1, "9e+017", "9e+017"},
+      {-99999999999999999.5L, 0, 0, "-9e+016", "-9e+016"},
+      {-99999999999999999.5L, 0, 1, "-9e+016", "-9e+016"},
+      // A carry that still fits stays plain; decimals the width drops are
+      // only decimals.
+      {99999999999999999.5L, 0, 0, "100000000000000000", "9e+016"},
+      {99999999999999999.96L, 1, 0, "100000000000000000", "9.9e+016"},
+      {-9999999999999999.5L, 0, 0, "-10000000000000000", "-9e+015"},
       // Exponent forms: mantissa cut (not rounded) to fit 18 characters.
       {1.99999999999999999e25L, 17, 0, "1.99999999999e+025", "1.99999999999e+025"},
       {-1.5e-20L, 10, 1, "-1.5e-020", "-1.5e-020"},
