@@ -120,6 +120,15 @@ bool OnlyZerosAndPoints(std::string_view text) {
 
 int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
+// A text of nothing but zeros and points is "0", with or without a minus:
+// a value that rounds to zero shows no sign.
+std::string Signed(std::string text) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+  if (OnlyZerosAndPoints(digits)) return "0";
+  return text;
+}
+
 // Decimals, rounding, zeros and width applied to the working text `s` (a
 // plain number or an exponent form). Empty when the rounded plain number has
 // more integer characters than the display holds.
@@ -166,8 +175,7 @@ std::string ShortenWorkingText(const std::string& s, int decimals, int z) {
   // 6. Result.
   if (m.empty()) return "0";
   m += x;
-  if (OnlyZerosAndPoints(m)) return "0";
-  return m;
+  return Signed(m);
 }
 
 }  // namespace

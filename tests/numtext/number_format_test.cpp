@@ -49,8 +49,9 @@ TEST(FormatNumberTest, WorkedExamples) {
       {0.0000152587890625L, 10, 1, "0.0000152588", "0.0000152588"},
       {0.0000152587890625L, 2, 0, "0", "0"},
       {std::ldexp(1.0L, -60), 10, 1, "8.6736173798e-019", "8.6736173798e-019"},
-      {-0.0009765625L, 2, 0, "-0.00", "-0.00"},
-      {-0.0009765625L, 2, 1, "-0", "-0"},
+      // A negative value that rounds to zero shows as a zero does: "0".
+      {-0.0009765625L, 2, 0, "0", "0"},
+      {-0.0009765625L, 2, 1, "0", "0"},
   };
   for (const FormatCase& c : cases) ExpectFormats(c);
 }
@@ -64,10 +65,15 @@ TEST(FormatNumberTest, RoundingSignsWidthAndExponentThresholds) {
       {9.5L, 0, 1, "10", "10"},
       // Half-up on the digits of F, not on the value: 0.125 rounds up.
       {0.0625L, 3, 0, "0.063", "0.063"},
-      // Negative zero and tiny negatives keep their sign.
-      {-0.0L, 2, 0, "-0.00", "-0.00"},
-      {-0.0L, 2, 1, "-0", "-0"},
-      {-0.001L, 1, 0, "-0.0", "-0.0"},
+      // Negative zero and negatives that round to zero show no sign; a
+      // negative that keeps a digit keeps its sign.
+      {-0.0L, 2, 0, "0", "0"},
+      {-0.0L, 2, 1, "0", "0"},
+      {-0.001L, 1, 0, "0", "0"},
+      {-0.04L, 1, 1, "0", "0"},
+      {-0.05L, 1, 1, "-0.1", "-0.1"},
+      {-0.0000152587890625L, 10, 1, "-0.0000152588", "-0.0000152588"},
+      {-1e-30L, 10, 1, "-1e-030", "-1e-030"},
       // Decimals beyond 17 count as 17; a plain result never exceeds 18 characters.
       {0.1L, 17, 0, "0.1000000000000000", "0.1000000000000000"},
       {1.0L / 3, 17, 0, "0.3333333333333333", "0.3333333333333333"},
