@@ -127,8 +127,10 @@ TEST(FormatNumberTest, RoundingSignsWidthAndExponentThresholds) {
 TEST(FormatNumberTest, IgnoresTheProcessLocale) {
   // The windowing toolkit switches the process to the user's locale; a
   // locale with a decimal comma must not leak into the texts.
+  // tools/install-deps installs the locale: without it this check would
+  // prove nothing, so its absence fails rather than skips.
   const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
-  if (german == nullptr) GTEST_SKIP() << "no de_DE locale installed";
+  ASSERT_NE(german, nullptr) << "no de_DE.UTF-8 locale (tools/install-deps installs locales-all)";
   EXPECT_EQ(FormatNumber(1234.5L, 2, 0, false), "1234.50");
   EXPECT_EQ(FormatExtended("%.19Le", 1.5L), "1.5000000000000000000e+000");
   EXPECT_EQ(ReadNumberText("2.5"), 2.5L);
