@@ -34,9 +34,10 @@ class MemoryFileOps : public DataFileOps {
     bytes.assign(it->second.begin(), it->second.begin() + std::min(limit, it->second.size()));
     return ReadStatus::Read;
   }
-  std::unique_ptr<Writer> Create(const std::filesystem::path& file) override {
-    files[file].clear();
-    return std::make_unique<MemoryWriter>(files[file]);
+  SafeWriteStatus Replace(const std::filesystem::path& file,
+                          std::span<const std::uint8_t> bytes) override {
+    files[file].assign(bytes.begin(), bytes.end());
+    return SafeWriteStatus::Written;
   }
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     auto it = files.find(from);
@@ -46,23 +47,7 @@ class MemoryFileOps : public DataFileOps {
     files[to] = std::move(bytes);
     return true;
   }
-  bool Remove(const std::filesystem::path& file) override { return files.erase(file) != 0; }
   bool Exists(const std::filesystem::path& file) override { return files.count(file) != 0; }
-
- private:
-  class MemoryWriter : public Writer {
-   public:
-    explicit MemoryWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-    bool Write(const void* data, std::size_t size) override {
-      auto* p = static_cast<const std::uint8_t*>(data);
-      out_.insert(out_.end(), p, p + size);
-      return true;
-    }
-    bool Finish() override { return true; }
-
-   private:
-    std::vector<std::uint8_t>& out_;
-  };
 };
 
 std::size_t ImageSize(const ConversionData& data) {
@@ -107,10 +92,10 @@ void CheckDataFile(std::span<const std::uint8_t> input) {
   DataFile file(path, messages, country, ops);
   ConversionData data;
   Check(file.LoadConversionData(data));
-  const bool rejected = file.RejectedFilePending();
+  const bool damaged = file.RejectedFilePending();
   Check(messages.shown.size() <= 1);
   Check(file.SaveConversionData(data));
-  if (rejected) {
+  if (damaged) {
     auto kept = ops.files.find("/data/TOLVAN.DAT.bad.1");
     Check(kept != ops.files.end());
     Check(kept->second.size() == input.size() &&
@@ -118,7 +103,6 @@ void CheckDataFile(std::span<const std::uint8_t> input) {
   } else {
     Check(ops.files.count("/data/TOLVAN.DAT.bad.1") == 0);
   }
-  Check(ops.files.count("/data/TOLVAN.DAT.tmp") == 0);
   ConversionData reloaded;
   messages.shown.clear();
   Check(file.LoadConversionData(reloaded));

@@ -1,9 +1,11 @@
 #pragma once
 // TOLVAN.DAT: the binary file of all nine categories' tables.
 #include <filesystem>
+#include <functional>
 
 #include "data/conversion_data.h"
 #include "platform/api/message_box.h"
+#include "settings/store/safe_file.h"
 
 namespace tolvan {
 
@@ -43,26 +45,46 @@ class DataFile {
   // success. A rejected file (foreign signature, impossible counts, far too
   // short) or one that exists but cannot be read is kept aside as
   // TOLVAN.DAT.bad (.bad.1, .bad.2 ... when taken) by the next save, before
-  // that save replaces it, and the user is told where it went.
-  bool LoadConversionData(ConversionData& data);
-  // Rewrites the whole file through a temporary file beside it, flushed and
-  // renamed over the old one. False (after telling the user) when it could
-  // not be written; the old file is then intact. A file made read-only is
-  // never replaced ("Can't open converion data file", as for one that
-  // cannot be created).
+  // that save replaces it, and the user is told where it went. When the
+  // spelling pass changes a name the file is saved, unless `saveRespelled`
+  // is false.
+  bool LoadConversionData(ConversionData& data, bool saveRespelled = true);
+  // Rewrites the whole file through a temporary file of its own beside it,
+  // flushed and renamed over the old one; a symbolic link is written
+  // through to its target. Holds the writer lock while it saves. False
+  // (after telling the user) when it could not be written; the old file is
+  // then intact. A file made read-only is never replaced ("Can't open
+  // converion data file", as for one that cannot be created).
   bool SaveConversionData(const ConversionData& data);
 
+  // Holds the lock that the writers of the data file share (a lock file
+  // beside it) until ReleaseWriterLock or the end of this object, so that a
+  // load, change and save made meanwhile cannot interleave with another
+  // program's save. A save takes the lock for itself when none is held.
+  void HoldWriterLock();
+  void ReleaseWriterLock();
+  // Called with the data file's path when taking the lock must wait for
+  // another writer to finish.
+  void SetWaitNotice(std::function<void(const std::filesystem::path&)> notice) {
+    waitNotice_ = std::move(notice);
+  }
+
   // True while a rejected file waits to be kept aside by the next save.
-  bool RejectedFilePending() const { return keepRejectedFile_; }
+  bool RejectedFilePending() const { return keep_ == Keep::Rejected; }
 
  private:
-  bool KeepRejectedFile();
+  enum class Keep { None, Rejected };
+
+  bool KeepDamagedFile(const std::filesystem::path& target);
+  WriterLock TakeWriterLock();
 
   std::filesystem::path path_;
   MessageBoxes& messages_;
   int countryCode_;
   DataFileOps& ops_;
-  bool keepRejectedFile_ = false;  // the file on disk was rejected and not yet kept aside
+  Keep keep_ = Keep::None;  // the file on disk is damaged and not yet kept aside
+  WriterLock heldLock_;
+  std::function<void(const std::filesystem::path&)> waitNotice_;
 };
 
 // TOLVAN.DAT beside the running executable (TOLVAN.DAT in the current

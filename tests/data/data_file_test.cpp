@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "data/data_file_format.h"
@@ -358,7 +360,8 @@ TEST_F(DataFileTest, FailedSaveLeavesTheOldFileIntact) {
     EXPECT_FALSE(file.SaveConversionData(data));
     EXPECT_THAT(messages_.Texts(), ElementsAre(c.message));
     EXPECT_EQ(ReadBytes(DataPath()), Fixture());
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "TOLVAN.DAT.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1)
+        << "temporary or lock file left";
   }
 }
 
@@ -402,18 +405,34 @@ TEST_F(DataFileTest, RejectedFileIsKeptUnderTheFirstFreeBadName) {
   }
 }
 
-TEST_F(DataFileTest, SaveNeverWritesThroughALinkInTheTemporaryFilesPlace) {
+// Every save writes a temporary file of its own: whatever has the fixed name
+// TOLVAN.DAT.tmp is neither written, nor removed, nor in the way.
+TEST_F(DataFileTest, TheFixedTemporaryNameIsNeitherUsedNorRemoved) {
   const Bytes other = {'k', 'e', 'e', 'p'};
-  WriteBytes(folder_ / "other.bin", other);
-  std::filesystem::create_symlink(folder_ / "other.bin", folder_ / "TOLVAN.DAT.tmp");
-  ConversionData data;
-  data[1].conversions.push_back(MakeConversion("Mile", "Yard", 1760, 0));
-  ASSERT_TRUE(File().SaveConversionData(data));
-  EXPECT_EQ(ReadBytes(folder_ / "other.bin"), other);
-  EXPECT_FALSE(std::filesystem::is_symlink(DataPath()));
-  EXPECT_EQ(ReadBytes(DataPath()).size(), 56u + 82);
-  EXPECT_FALSE(
-      std::filesystem::exists(std::filesystem::symlink_status(folder_ / "TOLVAN.DAT.tmp")));
+  for (bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a folder" : "a link");
+    test::TempFolder dir;
+    const auto tmp = dir / "TOLVAN.DAT.tmp";
+    WriteBytes(dir / "other.bin", other);
+    if (folder) {
+      std::filesystem::create_directory(tmp);
+    } else {
+      std::filesystem::create_symlink(dir / "other.bin", tmp);
+    }
+    FakeMessageBoxes messages;
+    ConversionData data;
+    data[1].conversions.push_back(MakeConversion("Mile", "Yard", 1760, 0));
+    ASSERT_TRUE(DataFile(dir / "TOLVAN.DAT", messages, kCountry, ops_).SaveConversionData(data));
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_EQ(ReadBytes(dir / "TOLVAN.DAT").size(), 56u + 82);
+    EXPECT_EQ(ReadBytes(dir / "other.bin"), other);
+    EXPECT_EQ(folder ? std::filesystem::is_directory(tmp) : std::filesystem::is_symlink(tmp), true);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_THAT(names, ElementsAre("TOLVAN.DAT", "TOLVAN.DAT.tmp", "other.bin"));
+  }
 }
 
 TEST_F(DataFileTest, UnreadableFileIsKeptAsideToo) {
