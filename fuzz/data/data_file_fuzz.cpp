@@ -2,7 +2,8 @@
 // checks what must hold for every input:
 // - a loaded file saves back to the same bytes (apart from what follows the
 //   signature's zero byte and what lies beyond the last record);
-// - a rejected file is kept aside unchanged before the save replaces it;
+// - a rejected or incomplete file is kept aside unchanged before the save
+//   replaces it;
 // - what a save writes always loads again.
 #include <cstdint>
 #include <cstdlib>
@@ -62,7 +63,7 @@ void CheckImage(std::span<const std::uint8_t> input) {
   ConversionData data;
   data[0].units.resize(2);  // a rejected file leaves the unit tables alone
   ParseStatus status = ParseDataFile(input, data);
-  if (status != ParseStatus::Loaded) {
+  if (status != ParseStatus::Loaded && status != ParseStatus::Incomplete) {
     for (const auto& t : data.categories) Check(t.conversions.empty());
     Check(data[0].units.size() == 2);
     return;
@@ -92,7 +93,7 @@ void CheckDataFile(std::span<const std::uint8_t> input) {
   DataFile file(path, messages, country, ops);
   ConversionData data;
   Check(file.LoadConversionData(data));
-  const bool damaged = file.RejectedFilePending();
+  const bool damaged = file.RejectedFilePending() || file.IncompleteFilePending();
   Check(messages.shown.size() <= 1);
   Check(file.SaveConversionData(data));
   if (damaged) {

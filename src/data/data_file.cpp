@@ -50,7 +50,7 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
     messages_.Error(MSG_INVALID_DATA_FILE);
     return true;
   }
-  keep_ = Keep::None;
+  keep_ = status == ParseStatus::Incomplete ? Keep::Incomplete : Keep::None;
   if (status == ParseStatus::NoConversionMemory || status == ParseStatus::NoUnitMemory) {
     messages_.Error(MSG_NO_MEMORY_FOR_CONVERSIONS);
     return false;
@@ -61,6 +61,7 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
 
 bool DataFile::KeepDamagedFile(const std::filesystem::path& target) {
   if (!ops_.Exists(target)) return true;  // gone already: nothing to keep
+  const bool incomplete = keep_ == Keep::Incomplete;
   std::filesystem::path bad;
   for (int n = 0; n < kMaxBadNames; ++n) {
     auto candidate = WithSuffix(target, n == 0 ? ".bad" : ".bad." + std::to_string(n));
@@ -71,11 +72,13 @@ bool DataFile::KeepDamagedFile(const std::filesystem::path& target) {
   }
   if (bad.empty() || !ops_.Rename(target, bad)) {
     if (bad.empty()) bad = WithSuffix(target, ".bad");
-    messages_.Error(MSG_CANT_KEEP_REJECTED_FILE + bad.string());
+    messages_.Error((incomplete ? MSG_CANT_KEEP_INCOMPLETE_FILE : MSG_CANT_KEEP_REJECTED_FILE) +
+                    bad.string());
     return false;
   }
-  messages_.Show(
-      MessageRequest{MSG_REJECTED_FILE_KEPT + bad.string(), PROGRAM_NAME, MsgIcon::Information});
+  messages_.Show(MessageRequest{
+      (incomplete ? MSG_INCOMPLETE_FILE_KEPT : MSG_REJECTED_FILE_KEPT) + bad.string(), PROGRAM_NAME,
+      MsgIcon::Information});
   return true;
 }
 

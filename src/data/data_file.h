@@ -30,6 +30,13 @@ inline constexpr const char* MSG_REJECTED_FILE_KEPT =
 inline constexpr const char* MSG_CANT_KEEP_REJECTED_FILE =
     "The conversion data were not saved, because the data file that could not be read "
     "could not be kept as\r\n";
+// The same two for a file that ended inside its records.
+inline constexpr const char* MSG_INCOMPLETE_FILE_KEPT =
+    "The conversion data file was incomplete: the conversions and units it lacked were "
+    "left empty. The incomplete file has been kept as\r\n";
+inline constexpr const char* MSG_CANT_KEEP_INCOMPLETE_FILE =
+    "The conversion data were not saved, because the incomplete data file could not be "
+    "kept as\r\n";
 
 class DataFile {
  public:
@@ -42,12 +49,14 @@ class DataFile {
 
   // Reads the whole file into `data`. False only when the tables could not
   // be given memory; a missing or rejected file is reported and counts as
-  // success. A rejected file (foreign signature, impossible counts, far too
-  // short) or one that exists but cannot be read is kept aside as
-  // TOLVAN.DAT.bad (.bad.1, .bad.2 ... when taken) by the next save, before
-  // that save replaces it, and the user is told where it went. When the
-  // spelling pass changes a name the file is saved, unless `saveRespelled`
-  // is false.
+  // success. A rejected file (foreign signature, impossible counts, too
+  // short for its counts) or one that exists but cannot be read is kept
+  // aside as TOLVAN.DAT.bad (.bad.1, .bad.2 ... when taken) by the next save,
+  // before that save replaces it, and the user is told where it went. A file
+  // that ends inside its records loads without a message, the missing
+  // records empty; it too is kept aside by the next save, which tells the
+  // user once. When the spelling pass changes a name the file is saved,
+  // unless `saveRespelled` is false.
   bool LoadConversionData(ConversionData& data, bool saveRespelled = true);
   // Rewrites the whole file through a temporary file of its own beside it,
   // flushed and renamed over the old one; a symbolic link is written
@@ -71,9 +80,11 @@ class DataFile {
 
   // True while a rejected file waits to be kept aside by the next save.
   bool RejectedFilePending() const { return keep_ == Keep::Rejected; }
+  // True while a file that ended inside its records waits to be kept aside.
+  bool IncompleteFilePending() const { return keep_ == Keep::Incomplete; }
 
  private:
-  enum class Keep { None, Rejected };
+  enum class Keep { None, Rejected, Incomplete };
 
   bool KeepDamagedFile(const std::filesystem::path& target);
   WriterLock TakeWriterLock();

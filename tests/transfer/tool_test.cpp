@@ -291,6 +291,38 @@ TEST_F(ToolTest, OverlappingImportsFollowEachOther) {
   EXPECT_EQ(std::count(left.begin(), left.end(), "TOLVAN.DAT.lock"), 0);
 }
 
+// A data file that ends inside its records is read with the missing records
+// empty, and the import that saves over it keeps it aside first.
+TEST_F(ToolTest, ADataFileCutShortIsUsedAndKeptByTheNextSave) {
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  const std::string whole = ReadAll(dat);
+  // Far more than half of the records missing: what is there still reads.
+  std::ofstream(dat, std::ios::binary | std::ios::trunc) << whole.substr(0, 56 + 3 * 82 + 40);
+  auto out = folder.File("out.tvl");
+  ToolRun r = Tool({"export", "--data", dat.string(), "--categories", "1", out.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadAll(out),
+            "[Tolvan "
+            "V2.00]\r\n\r\n[Distance]\r\n\"Inch\",\"Centimetre\",2.54,0\r\n\"Foot\",\"Inch\",12,0");
+
+  // The last unit cut short: every list but its own is whole.
+  const std::string cut = whole.substr(0, whole.size() - 10);
+  std::ofstream(dat, std::ios::binary | std::ios::trunc) << cut;
+  if (ViewsBuilt()) {
+    r = Tool({"list", "--data", dat.string(), "--settings", ini.string(), "Distance", "4"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Centimetre\nFoot\nInch\n");
+  }
+  auto more = folder.Write("more.tvl", "[Tolvan V2.00]\r\n[Distance]\r\nFoot,Inch,12,0");
+  r = Import({}, more.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(ReadAll(folder.File("TOLVAN.DAT.bad")) == cut) << "the kept file differs";
+  EXPECT_NE(r.err.find("The conversion data file was incomplete"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(folder.File("TOLVAN.DAT.bad").string()), std::string::npos) << r.err;
+  EXPECT_EQ(ReadAll(dat).size(), whole.size());
+  EXPECT_FALSE(std::filesystem::exists(folder.File("TOLVAN.DAT.bad.1")));
+}
+
 TEST_F(ToolTest, BadArgumentsGiveUsageAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},
