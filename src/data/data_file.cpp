@@ -59,7 +59,7 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
   return true;
 }
 
-bool DataFile::KeepDamagedFile(const std::filesystem::path& target) {
+bool DataFile::KeepDamagedFile(const std::filesystem::path& target, SaveOutcome& outcome) {
   if (!ops_.Exists(target)) return true;  // gone already: nothing to keep
   const bool incomplete = keep_ == Keep::Incomplete;
   std::filesystem::path bad;
@@ -72,13 +72,11 @@ bool DataFile::KeepDamagedFile(const std::filesystem::path& target) {
   }
   if (bad.empty() || !ops_.Rename(target, bad)) {
     if (bad.empty()) bad = WithSuffix(target, ".bad");
-    messages_.Error((incomplete ? MSG_CANT_KEEP_INCOMPLETE_FILE : MSG_CANT_KEEP_REJECTED_FILE) +
-                    bad.string());
+    outcome.error =
+        (incomplete ? MSG_CANT_KEEP_INCOMPLETE_FILE : MSG_CANT_KEEP_REJECTED_FILE) + bad.string();
     return false;
   }
-  messages_.Show(MessageRequest{
-      (incomplete ? MSG_INCOMPLETE_FILE_KEPT : MSG_REJECTED_FILE_KEPT) + bad.string(), PROGRAM_NAME,
-      MsgIcon::Information});
+  outcome.kept = (incomplete ? MSG_INCOMPLETE_FILE_KEPT : MSG_REJECTED_FILE_KEPT) + bad.string();
   return true;
 }
 
@@ -109,34 +107,47 @@ bool DataFile::SaveConversionData(const ConversionData& data) {
   }
 
   // Another program's save in the middle of this one would make the two
-  // interleave: saves follow each other under the writer lock.
-  WriterLock ownLock;
-  if (!heldLock_.Held()) ownLock = TakeWriterLock();
+  // interleave: saves follow each other under the writer lock. What the
+  // user is told comes after the lock is let go, so that no other writer
+  // waits for a message box.
+  SaveOutcome outcome;
+  {
+    WriterLock ownLock;
+    if (!heldLock_.Held()) ownLock = TakeWriterLock();
+    WriteLocked(bytes, outcome);
+  }
+  if (!outcome.kept.empty()) {
+    messages_.Show(MessageRequest{outcome.kept, PROGRAM_NAME, MsgIcon::Information});
+  }
+  if (!outcome.error.empty()) messages_.Error(outcome.error);
+  return outcome.error.empty();
+}
+
+void DataFile::WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& outcome) {
   // A link is written through: the file it points to is the data file.
   const std::filesystem::path target = ops_.Target(path_);
 
   // A file made read-only could not be truncated; the rename of the new
   // file must not get round that.
   if (!ops_.Writable(target)) {
-    messages_.Error(MSG_CANT_OPEN_DATA_FILE);
-    return false;
+    outcome.error = MSG_CANT_OPEN_DATA_FILE;
+    return;
   }
   if (keep_ != Keep::None) {
-    if (!KeepDamagedFile(target)) return false;
+    if (!KeepDamagedFile(target, outcome)) return;
     keep_ = Keep::None;
   }
 
   switch (ops_.Replace(target, bytes)) {
     case SafeWriteStatus::Written:
-      return true;
+      break;
     case SafeWriteStatus::CannotCreate:
-      messages_.Error(MSG_CANT_OPEN_DATA_FILE);
-      return false;
+      outcome.error = MSG_CANT_OPEN_DATA_FILE;
+      break;
     case SafeWriteStatus::CannotWrite:
-      messages_.Error(MSG_CANT_WRITE_DATA_FILE);
-      return false;
+      outcome.error = MSG_CANT_WRITE_DATA_FILE;
+      break;
   }
-  return false;
 }
 
 std::filesystem::path DefaultDataPath() {

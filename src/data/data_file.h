@@ -1,7 +1,10 @@
 #pragma once
 // TOLVAN.DAT: the binary file of all nine categories' tables.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "data/conversion_data.h"
 #include "platform/api/message_box.h"
@@ -86,7 +89,13 @@ class DataFile {
  private:
   enum class Keep { None, Rejected, Incomplete };
 
-  bool KeepDamagedFile(const std::filesystem::path& target);
+  // What a save has to tell the user once it has let go of the lock.
+  struct SaveOutcome {
+    std::string kept;   // where a damaged file was kept
+    std::string error;  // why nothing was saved; empty when saved
+  };
+  void WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& outcome);
+  bool KeepDamagedFile(const std::filesystem::path& target, SaveOutcome& outcome);
   WriterLock TakeWriterLock();
 
   std::filesystem::path path_;

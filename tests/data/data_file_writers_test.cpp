@@ -1,6 +1,9 @@
 // Saves of the data file through a symbolic link and saves that overlap.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -229,6 +232,42 @@ TEST(DataFileWritersTest, AHeldLockKeepsALoadChangeSaveWhole) {
   ASSERT_TRUE(DataFile(path, messages, kCountry).LoadConversionData(data));
   EXPECT_EQ(data[1].conversions.size(), 2u * kEach);
   EXPECT_THAT(Names(folder.Path()), ElementsAre("TOLVAN.DAT"));
+}
+
+// Whether some writer holds the lock of `file` now.
+bool LockHeld(const std::filesystem::path& file) {
+  int fd = ::open((file.string() + ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  ::close(fd);
+  return held;
+}
+
+// A message box waits for the user: no other writer may wait for it.
+TEST(DataFileWritersTest, MessagesComeAfterTheLockIsLetGo) {
+  struct LockWatch : FakeMessageBoxes {
+    std::filesystem::path file;
+    std::vector<bool> heldAtShow;
+    MsgAnswer Show(const MessageRequest& request) override {
+      heldAtShow.push_back(LockHeld(file));
+      return FakeMessageBoxes::Show(request);
+    }
+  };
+  test::TempFolder folder;
+  const auto path = folder / "TOLVAN.DAT";
+  WriteBytes(path, {'x'});
+  LockWatch messages;
+  messages.file = path;
+  FaultyFileOps ops;
+  DataFile file(path, messages, kCountry, ops);
+  ConversionData data;
+  ASSERT_TRUE(file.LoadConversionData(data));
+  ops.onTempCreated = [&] { EXPECT_TRUE(LockHeld(path)); };
+  ASSERT_TRUE(file.SaveConversionData(data));  // keeps the rejected file, says so
+  ops.failWrite = true;
+  EXPECT_FALSE(file.SaveConversionData(data));
+  EXPECT_EQ(messages.Texts().size(), 3u);
+  EXPECT_THAT(messages.heldAtShow, ElementsAre(false, false, false));
 }
 
 }  // namespace
