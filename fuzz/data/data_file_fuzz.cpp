@@ -92,8 +92,13 @@ void CheckDataFile(std::span<const std::uint8_t> input) {
   const int country = input.empty() ? 0 : input.back() % 2;  // both spellings
   DataFile file(path, messages, country, ops);
   ConversionData data;
+  // A damaged file is kept aside by the first save, which may be the one
+  // the spelling pass makes while loading.
+  ConversionData scratch;
+  const ParseStatus status = ParseDataFile(input, scratch);
+  const bool damaged = IsRejected(status) || status == ParseStatus::Incomplete;
   Check(file.LoadConversionData(data));
-  const bool damaged = file.RejectedFilePending() || file.IncompleteFilePending();
+  Check(file.RejectedFilePending() == IsRejected(status));
   Check(messages.shown.size() <= 1);
   Check(file.SaveConversionData(data));
   if (damaged) {
