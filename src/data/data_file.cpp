@@ -1,5 +1,6 @@
 #include "data/data_file.h"
 
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -83,7 +84,12 @@ bool DataFile::KeepDamagedFile(const std::filesystem::path& target, SaveOutcome&
 WriterLock DataFile::TakeWriterLock() {
   const std::filesystem::path target = ops_.Target(path_);
   return ops_.LockWriters(target, [&] {
-    if (waitNotice_) waitNotice_(path_);
+    if (waitNotice_) {
+      waitNotice_(path_);
+    } else {
+      std::cerr << PROGRAM_NAME << ": waiting for another program to finish writing "
+                << path_.string() << std::endl;
+    }
   });
 }
 

@@ -76,7 +76,7 @@ class DataFile {
   void HoldWriterLock();
   void ReleaseWriterLock();
   // Called with the data file's path when taking the lock must wait for
-  // another writer to finish.
+  // another writer to finish; without one, a line on standard error says so.
   void SetWaitNotice(std::function<void(const std::filesystem::path&)> notice) {
     waitNotice_ = std::move(notice);
   }
