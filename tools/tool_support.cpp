@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "data/data_file.h"
-#include "data/data_file_ops.h"
 #include "settings/store/country_code.h"
 #include "settings/store/profile_store.h"
 #include "settings/store/setting_keys.h"
@@ -19,26 +18,6 @@ bool Contains(const std::vector<std::string>& list, const std::string& s) {
     if (x == s) return true;
   return false;
 }
-
-// Reads from the disk, writes nowhere: a save made while loading is dropped.
-class ReadOnlyOps : public DataFileOps {
- public:
-  class NullWriter : public Writer {
-   public:
-    bool Write(const void*, std::size_t) override { return true; }
-    bool Finish() override { return true; }
-  };
-  ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
-                      std::vector<std::uint8_t>& bytes) override {
-    return SystemFileOps().ReadFile(file, limit, bytes);
-  }
-  std::unique_ptr<Writer> Create(const std::filesystem::path&) override {
-    return std::make_unique<NullWriter>();
-  }
-  bool Rename(const std::filesystem::path&, const std::filesystem::path&) override { return true; }
-  bool Remove(const std::filesystem::path&) override { return true; }
-  bool Exists(const std::filesystem::path& file) override { return SystemFileOps().Exists(file); }
-};
 
 }  // namespace
 
@@ -120,18 +99,23 @@ int CountryOption(const Arguments& args) {
   return CountryCodeFromLocale();
 }
 
-bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
-                      ConversionData& data) {
+bool LoadDataFile(DataFile& file, ConversionData& data) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;  // a new data file starts empty
-  ReadOnlyOps ops;
-  DataFile file(path, messages, countryCode, ops);
-  if (!file.LoadConversionData(data)) return false;
+  if (!std::filesystem::exists(file.Path(), ec)) return true;  // a new data file starts empty
+  // The spelling pass does not save: only a command that changes the data
+  // writes the file.
+  if (!file.LoadConversionData(data, false)) return false;
   if (file.RejectedFilePending()) {
-    PrintMessage("tolvan-tool: " + path.string() + " cannot be used; it is left as it is");
+    PrintMessage("tolvan-tool: " + file.Path().string() + " cannot be used; it is left as it is");
     return false;
   }
   return true;
+}
+
+bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
+                      ConversionData& data) {
+  DataFile file(path, messages, countryCode);
+  return LoadDataFile(file, data);
 }
 
 std::optional<Category> ParseView(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/conversion_data.h"
+#include "data/data_file.h"
 #include "platform/api/message_box.h"
 
 namespace tolvan::tool {
@@ -60,9 +61,13 @@ std::filesystem::path SettingsPathOption(const Arguments& args);
 // The country code: --country or the one of the locale, as the program reads it.
 int CountryOption(const Arguments& args);
 
-// Loads the data file into `data` without ever writing it (the spelling pass
+// Loads the data file into `data` without writing it (the spelling pass
 // after loading does not save). A missing file gives empty tables without a
-// message. False, after telling the user, when the file is unusable.
+// message. False, after telling the user, when the file is unusable. A file
+// that ends inside its records is used with the missing records empty; a
+// later save of `file` keeps the incomplete file aside first.
+bool LoadDataFile(DataFile& file, ConversionData& data);
+// The same for a command that never writes the data file.
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
                       ConversionData& data);
 

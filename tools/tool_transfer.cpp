@@ -33,7 +33,9 @@ constexpr const char* IMPORT_HELP =
     "                     lines before any section, a section naming no category; without\n"
     "                     it the question is cancelled\n"
     "Every message is printed on standard error. The data file is written only when the\n"
-    "import succeeds. Exit status: 0 success, 1 failure (data file untouched), 2 bad usage.\n";
+    "import succeeds. While another program writes the data file, or another import runs,\n"
+    "the import waits for it (and says so). Exit status: 0 success, 1 failure (data file\n"
+    "untouched), 2 bad usage.\n";
 
 constexpr const char* EXPORT_USAGE =
     "usage: tolvan-tool export [--data FILE] [--country N] [--user-levels] [--categories LIST]\n"
@@ -166,8 +168,16 @@ int RunImport(const std::vector<std::string>& argv) {
   const auto dataPath = DataPathOption(args);
   ConsoleMessages messages;
   messages.SetAnswerer(AnswerLineFault, &skip);
+  // Load, import and save under the writer lock: another tool's import or
+  // the program's save waits until this one is on disk, and this one waits
+  // for theirs, so neither is lost.
+  DataFile file(dataPath, messages, country);
+  file.SetWaitNotice([](const std::filesystem::path& path) {
+    PrintMessage("tolvan-tool: waiting for another program to finish writing " + path.string());
+  });
+  file.HoldWriterLock();
   ConversionData data;
-  if (!LoadDataReadOnly(dataPath, country, messages, data)) return EXIT_FAILED;
+  if (!LoadDataFile(file, data)) return EXIT_FAILED;
   // The command's own question before the import, answered by --replace.
   if (userLevels) {
     PrintMessage("OK to update user levels\n> OK");
@@ -184,7 +194,6 @@ int RunImport(const std::vector<std::string>& argv) {
                   userLevels ? ImportKind::UserLevels : ImportKind::Conversions))
     return EXIT_FAILED;
 
-  DataFile file(dataPath, messages, country);
   if (!file.SaveConversionData(data)) return EXIT_FAILED;
   PrintMessage("Import Complete");
   return EXIT_OK;

@@ -2,7 +2,8 @@
 // checks what must hold for every input:
 // - a loaded file saves back to the same bytes (apart from what follows the
 //   signature's zero byte and what lies beyond the last record);
-// - a rejected file is kept aside unchanged before the save replaces it;
+// - a rejected or incomplete file is kept aside unchanged before the save
+//   replaces it;
 // - what a save writes always loads again.
 #include <cstdint>
 #include <cstdlib>
@@ -34,9 +35,10 @@ class MemoryFileOps : public DataFileOps {
     bytes.assign(it->second.begin(), it->second.begin() + std::min(limit, it->second.size()));
     return ReadStatus::Read;
   }
-  std::unique_ptr<Writer> Create(const std::filesystem::path& file) override {
-    files[file].clear();
-    return std::make_unique<MemoryWriter>(files[file]);
+  SafeWriteStatus Replace(const std::filesystem::path& file,
+                          std::span<const std::uint8_t> bytes) override {
+    files[file].assign(bytes.begin(), bytes.end());
+    return SafeWriteStatus::Written;
   }
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     auto it = files.find(from);
@@ -46,23 +48,7 @@ class MemoryFileOps : public DataFileOps {
     files[to] = std::move(bytes);
     return true;
   }
-  bool Remove(const std::filesystem::path& file) override { return files.erase(file) != 0; }
   bool Exists(const std::filesystem::path& file) override { return files.count(file) != 0; }
-
- private:
-  class MemoryWriter : public Writer {
-   public:
-    explicit MemoryWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-    bool Write(const void* data, std::size_t size) override {
-      auto* p = static_cast<const std::uint8_t*>(data);
-      out_.insert(out_.end(), p, p + size);
-      return true;
-    }
-    bool Finish() override { return true; }
-
-   private:
-    std::vector<std::uint8_t>& out_;
-  };
 };
 
 std::size_t ImageSize(const ConversionData& data) {
@@ -77,7 +63,7 @@ void CheckImage(std::span<const std::uint8_t> input) {
   ConversionData data;
   data[0].units.resize(2);  // a rejected file leaves the unit tables alone
   ParseStatus status = ParseDataFile(input, data);
-  if (status != ParseStatus::Loaded) {
+  if (status != ParseStatus::Loaded && status != ParseStatus::Incomplete) {
     for (const auto& t : data.categories) Check(t.conversions.empty());
     Check(data[0].units.size() == 2);
     return;
@@ -106,11 +92,16 @@ void CheckDataFile(std::span<const std::uint8_t> input) {
   const int country = input.empty() ? 0 : input.back() % 2;  // both spellings
   DataFile file(path, messages, country, ops);
   ConversionData data;
+  // A damaged file is kept aside by the first save, which may be the one
+  // the spelling pass makes while loading.
+  ConversionData scratch;
+  const ParseStatus status = ParseDataFile(input, scratch);
+  const bool damaged = IsRejected(status) || status == ParseStatus::Incomplete;
   Check(file.LoadConversionData(data));
-  const bool rejected = file.RejectedFilePending();
+  Check(file.RejectedFilePending() == IsRejected(status));
   Check(messages.shown.size() <= 1);
   Check(file.SaveConversionData(data));
-  if (rejected) {
+  if (damaged) {
     auto kept = ops.files.find("/data/TOLVAN.DAT.bad.1");
     Check(kept != ops.files.end());
     Check(kept->second.size() == input.size() &&
@@ -118,7 +109,6 @@ void CheckDataFile(std::span<const std::uint8_t> input) {
   } else {
     Check(ops.files.count("/data/TOLVAN.DAT.bad.1") == 0);
   }
-  Check(ops.files.count("/data/TOLVAN.DAT.tmp") == 0);
   ConversionData reloaded;
   messages.shown.clear();
   Check(file.LoadConversionData(reloaded));

@@ -1,5 +1,6 @@
 #include "data/data_file.h"
 
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -28,16 +29,16 @@ DataFile::DataFile(std::filesystem::path path, MessageBoxes& messages, int count
                    DataFileOps& ops)
     : path_(std::move(path)), messages_(messages), countryCode_(countryCode), ops_(ops) {}
 
-bool DataFile::LoadConversionData(ConversionData& data) {
+bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
   std::vector<std::uint8_t> bytes;
   switch (ops_.ReadFile(path_, MAX_DATA_FILE_SIZE, bytes)) {
     case DataFileOps::ReadStatus::Missing:
-      keepRejectedFile_ = false;
+      keep_ = Keep::None;
       messages_.Error(MSG_CANT_OPEN_DATA_FILE);
       return true;
     case DataFileOps::ReadStatus::Failed:
       // It exists but cannot be read: a save must not silently replace it.
-      keepRejectedFile_ = true;
+      keep_ = Keep::Rejected;
       messages_.Error(MSG_CANT_OPEN_DATA_FILE);
       return true;
     case DataFileOps::ReadStatus::Read:
@@ -46,38 +47,57 @@ bool DataFile::LoadConversionData(ConversionData& data) {
 
   const ParseStatus status = ParseDataFile(bytes, data);
   if (IsRejected(status)) {
-    keepRejectedFile_ = true;
+    keep_ = Keep::Rejected;
     messages_.Error(MSG_INVALID_DATA_FILE);
     return true;
   }
-  keepRejectedFile_ = false;
+  keep_ = status == ParseStatus::Incomplete ? Keep::Incomplete : Keep::None;
   if (status == ParseStatus::NoConversionMemory || status == ParseStatus::NoUnitMemory) {
     messages_.Error(MSG_NO_MEMORY_FOR_CONVERSIONS);
     return false;
   }
-  if (NormaliseSpelling(data, countryCode_)) SaveConversionData(data);
+  if (NormaliseSpelling(data, countryCode_) && saveRespelled) SaveConversionData(data);
   return true;
 }
 
-bool DataFile::KeepRejectedFile() {
-  if (!ops_.Exists(path_)) return true;  // gone already: nothing to keep
+bool DataFile::KeepDamagedFile(const std::filesystem::path& target, SaveOutcome& outcome) {
+  if (!ops_.Exists(target)) return true;  // gone already: nothing to keep
+  const bool incomplete = keep_ == Keep::Incomplete;
   std::filesystem::path bad;
   for (int n = 0; n < kMaxBadNames; ++n) {
-    auto candidate = WithSuffix(path_, n == 0 ? ".bad" : ".bad." + std::to_string(n));
+    auto candidate = WithSuffix(target, n == 0 ? ".bad" : ".bad." + std::to_string(n));
     if (!ops_.Exists(candidate)) {
       bad = candidate;
       break;
     }
   }
-  if (bad.empty() || !ops_.Rename(path_, bad)) {
-    if (bad.empty()) bad = WithSuffix(path_, ".bad");
-    messages_.Error(MSG_CANT_KEEP_REJECTED_FILE + bad.string());
+  if (bad.empty() || !ops_.Rename(target, bad)) {
+    if (bad.empty()) bad = WithSuffix(target, ".bad");
+    outcome.error =
+        (incomplete ? MSG_CANT_KEEP_INCOMPLETE_FILE : MSG_CANT_KEEP_REJECTED_FILE) + bad.string();
     return false;
   }
-  messages_.Show(
-      MessageRequest{MSG_REJECTED_FILE_KEPT + bad.string(), PROGRAM_NAME, MsgIcon::Information});
+  outcome.kept = (incomplete ? MSG_INCOMPLETE_FILE_KEPT : MSG_REJECTED_FILE_KEPT) + bad.string();
   return true;
 }
+
+WriterLock DataFile::TakeWriterLock() {
+  const std::filesystem::path target = ops_.Target(path_);
+  return ops_.LockWriters(target, [&] {
+    if (waitNotice_) {
+      waitNotice_(path_);
+    } else {
+      std::cerr << PROGRAM_NAME << ": waiting for another program to finish writing "
+                << path_.string() << std::endl;
+    }
+  });
+}
+
+void DataFile::HoldWriterLock() {
+  if (!heldLock_.Held()) heldLock_ = TakeWriterLock();
+}
+
+void DataFile::ReleaseWriterLock() { heldLock_ = WriterLock(); }
 
 bool DataFile::SaveConversionData(const ConversionData& data) {
   std::vector<std::uint8_t> bytes;
@@ -92,35 +112,48 @@ bool DataFile::SaveConversionData(const ConversionData& data) {
       return false;
   }
 
+  // Another program's save in the middle of this one would make the two
+  // interleave: saves follow each other under the writer lock. What the
+  // user is told comes after the lock is let go, so that no other writer
+  // waits for a message box.
+  SaveOutcome outcome;
+  {
+    WriterLock ownLock;
+    if (!heldLock_.Held()) ownLock = TakeWriterLock();
+    WriteLocked(bytes, outcome);
+  }
+  if (!outcome.kept.empty()) {
+    messages_.Show(MessageRequest{outcome.kept, PROGRAM_NAME, MsgIcon::Information});
+  }
+  if (!outcome.error.empty()) messages_.Error(outcome.error);
+  return outcome.error.empty();
+}
+
+void DataFile::WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& outcome) {
+  // A link is written through: the file it points to is the data file.
+  const std::filesystem::path target = ops_.Target(path_);
+
   // A file made read-only could not be truncated; the rename of the new
   // file must not get round that.
-  if (!ops_.Writable(path_)) {
-    messages_.Error(MSG_CANT_OPEN_DATA_FILE);
-    return false;
+  if (!ops_.Writable(target)) {
+    outcome.error = MSG_CANT_OPEN_DATA_FILE;
+    return;
   }
-  if (keepRejectedFile_) {
-    if (!KeepRejectedFile()) return false;
-    keepRejectedFile_ = false;
+  if (keep_ != Keep::None) {
+    if (!KeepDamagedFile(target, outcome)) return;
+    keep_ = Keep::None;
   }
 
-  const std::filesystem::path temporary = WithSuffix(path_, ".tmp");
-  // A leftover of an interrupted save, or a link put in its place, goes
-  // first: the new file must not be written through it.
-  ops_.Remove(temporary);
-  auto writer = ops_.Create(temporary);
-  if (!writer) {
-    messages_.Error(MSG_CANT_OPEN_DATA_FILE);
-    return false;
+  switch (ops_.Replace(target, bytes)) {
+    case SafeWriteStatus::Written:
+      break;
+    case SafeWriteStatus::CannotCreate:
+      outcome.error = MSG_CANT_OPEN_DATA_FILE;
+      break;
+    case SafeWriteStatus::CannotWrite:
+      outcome.error = MSG_CANT_WRITE_DATA_FILE;
+      break;
   }
-  bool written = writer->Write(bytes.data(), bytes.size());
-  written = writer->Finish() && written;
-  writer.reset();
-  if (!written || !ops_.Rename(temporary, path_)) {
-    ops_.Remove(temporary);
-    messages_.Error(MSG_CANT_WRITE_DATA_FILE);
-    return false;
-  }
-  return true;
 }
 
 std::filesystem::path DefaultDataPath() {

@@ -51,8 +51,6 @@ void Release(Table& table) {
 struct Counts {
   std::array<int, CATEGORY_COUNT> conversions{};
   std::array<int, CATEGORY_COUNT> units{};
-  std::size_t totalConversions = 0;
-  std::size_t totalUnits = 0;
 };
 
 ParseStatus ReadCounts(std::span<const std::uint8_t> bytes, Counts& counts) {
@@ -69,16 +67,7 @@ ParseStatus ReadCounts(std::span<const std::uint8_t> bytes, Counts& counts) {
         counts.units[c] < 0 || counts.units[c] > MAX_UNITS) {
       return ParseStatus::BadCounts;
     }
-    counts.totalConversions += counts.conversions[c];
-    counts.totalUnits += counts.units[c];
   }
-  // A file cut short (an interrupted copy) keeps most of its records; one
-  // holding less than half of what its counts call for has counts that do
-  // not belong to it.
-  const std::size_t wanted =
-      counts.totalConversions * CONVERSION_RECORD_BYTES + counts.totalUnits * UNIT_RECORD_BYTES;
-  const std::size_t present = bytes.size() - DATA_HEADER_SIZE;
-  if (present < wanted && 2 * present < wanted) return ParseStatus::TooShort;
   return ParseStatus::Loaded;
 }
 
@@ -93,7 +82,6 @@ bool IsRejected(ParseStatus status) {
     case ParseStatus::ForeignSignature:
     case ParseStatus::ShortHeader:
     case ParseStatus::BadCounts:
-    case ParseStatus::TooShort:
       return true;
     default:
       return false;
@@ -144,7 +132,7 @@ ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& d
     data[c].units.swap(units[c]);
     Release(units[c]);
   }
-  return ParseStatus::Loaded;
+  return bytes.size() < offset ? ParseStatus::Incomplete : ParseStatus::Loaded;
 }
 
 SerializeStatus SerializeDataFile(const ConversionData& data, std::vector<std::uint8_t>& bytes) {

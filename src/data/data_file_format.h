@@ -25,10 +25,10 @@ inline constexpr std::size_t MAX_DATA_FILE_SIZE =
 
 enum class ParseStatus {
   Loaded,            // the tables now hold the file
+  Incomplete,        // the file ends inside its records: loaded, the missing records empty
   ForeignSignature,  // the first 20 bytes are not the program's signature
   ShortHeader,       // the signature is right but the counts are cut off
   BadCounts,         // a count is negative or beyond the capacities
-  TooShort,          // the file holds less than half of the records its counts call for
   NoConversionMemory,
   NoUnitMemory,
 };
@@ -37,10 +37,11 @@ enum class ParseStatus {
 bool IsRejected(ParseStatus status);
 
 // Reads a whole file image into `data`.
-// - Loaded: every table is replaced. A file that ends inside the record
-//   blocks but still holds at least half of the record bytes its counts call
-//   for is a cut-short file: the missing records are zero-filled. Bytes
-//   beyond the last record are ignored.
+// - Loaded: every table is replaced. Bytes beyond the last record are
+//   ignored.
+// - Incomplete: the same, for a file that ends inside its records, however
+//   many are missing: the records it lacks are zero-filled (empty names,
+//   rate and offset 0).
 // - A rejected file: every conversion table is emptied; unit tables are left
 //   as they were.
 // - NoConversionMemory: every conversion table is emptied, unit tables left.

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <string_view>
+#include <system_error>
 
 namespace tolvan {
 namespace {
@@ -21,33 +23,14 @@ auto Retry(Call call) {
   return result;
 }
 
-class FdWriter : public DataFileOps::Writer {
+// The settings store's steps, except that a missing folder is not made: the
+// data file is only ever written into a folder that exists.
+class DataWriteSteps : public FileWriteOps {
  public:
-  explicit FdWriter(int fd) : fd_(fd) {}
-  ~FdWriter() override {
-    if (fd_ >= 0) ::close(fd_);
+  bool CreateFolder(const std::filesystem::path& folder) override {
+    std::error_code ec;
+    return folder.empty() || std::filesystem::is_directory(folder, ec);
   }
-
-  bool Write(const void* data, std::size_t size) override {
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    while (size > 0) {
-      ssize_t n = Retry([&] { return ::write(fd_, p, size); });
-      if (n <= 0) return false;
-      p += n;
-      size -= static_cast<std::size_t>(n);
-    }
-    return true;
-  }
-
-  bool Finish() override {
-    bool ok = Retry([&] { return ::fsync(fd_); }) == 0;
-    ok = (::close(fd_) == 0) && ok;
-    fd_ = -1;
-    return ok;
-  }
-
- private:
-  int fd_;
 };
 
 // Makes a rename durable: the folder entry is flushed too. Best effort.
@@ -101,22 +84,33 @@ DataFileOps::ReadStatus SystemDataFileOps::ReadFile(const std::filesystem::path&
   return status;
 }
 
-std::unique_ptr<DataFileOps::Writer> SystemDataFileOps::Create(const std::filesystem::path& file) {
-  int fd = Retry([&] {
-    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-  });
-  if (fd < 0) return nullptr;
-  return std::make_unique<FdWriter>(fd);
+std::filesystem::path SystemDataFileOps::Target(const std::filesystem::path& file) {
+  std::filesystem::path target = WriteTarget(file);
+  return target.empty() ? file : target;  // a link loop: Replace refuses it
+}
+
+SafeWriteStatus SystemDataFileOps::Replace(const std::filesystem::path& file,
+                                           std::span<const std::uint8_t> bytes) {
+  // Readable by everyone the umask allows, as a file made by open(0666).
+  return ReplaceFileSafely(
+      file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0666,
+      WriteSteps());
+}
+
+FileWriteOps& SystemDataFileOps::WriteSteps() {
+  static DataWriteSteps steps;  // holds no state
+  return steps;
+}
+
+WriterLock SystemDataFileOps::LockWriters(const std::filesystem::path& file,
+                                          const std::function<void()>& onWait) {
+  return WriterLock::Take(file, onWait);
 }
 
 bool SystemDataFileOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return false;
   SyncFolderOf(to);
   return true;
-}
-
-bool SystemDataFileOps::Remove(const std::filesystem::path& file) {
-  return ::unlink(file.c_str()) == 0;
 }
 
 bool SystemDataFileOps::Exists(const std::filesystem::path& file) {

@@ -120,6 +120,64 @@ bool OnlyZerosAndPoints(std::string_view text) {
 
 int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
+// A text of nothing but zeros and points is "0", with or without a minus:
+// a value that rounds to zero shows no sign.
+std::string Signed(std::string text) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+  if (OnlyZerosAndPoints(digits)) return "0";
+  return text;
+}
+
+// Decimals, rounding, zeros and width applied to the working text `s` (a
+// plain number or an exponent form). Empty when the rounded plain number has
+// more integer characters than the display holds.
+std::string ShortenWorkingText(const std::string& s, int decimals, int z) {
+  // 2. Decimals and exponent part.
+  int d = decimals > 17 ? 17 : decimals;
+  std::string m;
+  std::string_view x;
+  const std::size_t e = s.find('e');
+  if (e != std::string::npos) {
+    m.assign(s, 0, e);
+    x = std::string_view(s).substr(e);
+    if (Length(x) + d > 17) d = 16 - Length(x);
+  } else {
+    m = s;
+  }
+  const std::size_t point = m.find('.');
+  if (point == std::string::npos) return m + std::string(x);
+
+  // 3. Shortening: an exponent mantissa is cut, a plain number rounded
+  // half-up at the wanted decimal.
+  const int shown = static_cast<int>(m.size() - point - 1);
+  if (!x.empty()) {
+    const std::size_t keep = static_cast<std::size_t>(d < 0 ? 0 : d);
+    if (static_cast<std::size_t>(shown) > keep) m.resize(point + 1 + keep);
+  } else if (shown > d && d >= 0) {
+    m.resize(point + 1 + static_cast<std::size_t>(d) + 1);
+    const char extra = m.back();
+    m.pop_back();
+    if (extra >= '5') AddOneToLastDigit(m);
+    if (m.find('.') > static_cast<std::size_t>(DISPLAY_WIDTH)) return std::string();
+  }
+
+  // 4. Zeros.
+  if (z == 1) {
+    const std::size_t q = m.find('.');
+    while (m.size() > q + 1 && m.back() == '0') m.pop_back();
+  }
+  if (!m.empty() && m.back() == '.') m.pop_back();
+
+  // 5. Width.
+  while (!m.empty() && m.size() + x.size() > static_cast<std::size_t>(DISPLAY_WIDTH)) m.pop_back();
+
+  // 6. Result.
+  if (m.empty()) return "0";
+  m += x;
+  return Signed(m);
+}
+
 }  // namespace
 
 std::string FormatExtended(const char* printfFormat, Extended value) {
@@ -199,49 +257,11 @@ std::string FormatNumber(Extended value, int decimals, int cutZeros, bool commas
     }
   }
 
-  // 2. Decimals and exponent part.
-  int d = decimals > 17 ? 17 : decimals;
-  std::string m;
-  std::string_view x;
-  const std::size_t e = s.find('e');
-  if (e != std::string::npos) {
-    m.assign(s, 0, e);
-    x = std::string_view(s).substr(e);
-    if (Length(x) + d > 17) d = 16 - Length(x);
-  } else {
-    m = s;
-  }
-  const std::size_t point = m.find('.');
-  if (point == std::string::npos) return m + std::string(x);
-
-  // 3. Shortening: an exponent mantissa is cut, a plain number rounded
-  // half-up at the wanted decimal.
-  const int shown = static_cast<int>(m.size() - point - 1);
-  if (!x.empty()) {
-    const std::size_t keep = static_cast<std::size_t>(d < 0 ? 0 : d);
-    if (static_cast<std::size_t>(shown) > keep) m.resize(point + 1 + keep);
-  } else if (shown > d && d >= 0) {
-    m.resize(point + 1 + static_cast<std::size_t>(d) + 1);
-    const char extra = m.back();
-    m.pop_back();
-    if (extra >= '5') AddOneToLastDigit(m);
-  }
-
-  // 4. Zeros.
-  if (z == 1) {
-    const std::size_t q = m.find('.');
-    while (m.size() > q + 1 && m.back() == '0') m.pop_back();
-  }
-  if (!m.empty() && m.back() == '.') m.pop_back();
-
-  // 5. Width.
-  while (!m.empty() && m.size() + x.size() > static_cast<std::size_t>(DISPLAY_WIDTH)) m.pop_back();
-
-  // 6. Result.
-  if (m.empty()) return "0";
-  m += x;
-  if (OnlyZerosAndPoints(m)) return "0";
-  return m;
+  std::string shown = ShortenWorkingText(s, decimals, z);
+  // A carry out of the leading digit can leave more integer characters than
+  // the width holds; dropping one would show a number ten times too small.
+  if (shown.empty()) shown = ShortenWorkingText(FormatExtended("%.19Le", value), decimals, z);
+  return shown;
 }
 
 std::string InsertThousandsSeparators(std::string_view text) {

@@ -35,7 +35,9 @@ std::string FormatExtended(const char* printfFormat, Extended value);
 // zeros removed only when `cutZeros` equals 1, exponent form when the plain
 // form would be too long. `commas` is the Commas display setting (any non-zero
 // setting is on): it leaves room for the separators a caller will insert with
-// InsertThousandsSeparators. Infinities and NaN give the texts above.
+// InsertThousandsSeparators. A value that rounds to zero shows "0", without
+// a sign; a rounded text too long for the width takes the exponent form.
+// Infinities and NaN give the texts above.
 std::string FormatNumber(Extended value, int decimals, int cutZeros, bool commas);
 
 // Helpers of FormatNumber, exposed for tests and for callers that size texts.

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "byte_builder.h"
@@ -161,17 +163,6 @@ TEST_F(DataFileTest, MissingFileIsReportedOnceAndTheFirstSaveCreatesIt) {
 
 // Every way a file is rejected: the conversions are emptied, the units kept.
 TEST_F(DataFileTest, RejectedFilesEmptyTheConversionsAndKeepTheUnits) {
-  const Bytes twoRecords = ByteBuilder()
-                               .Header({2}, {})
-                               .Field("A", 31)
-                               .Field("B", 31)
-                               .Raw(kOne)
-                               .Raw(kZero)
-                               .Field("B", 31)
-                               .Field("C", 31)
-                               .Raw(kOne)
-                               .Raw(kZero)
-                               .Take();
   struct Case {
     const char* name;
     Bytes bytes;
@@ -190,8 +181,6 @@ TEST_F(DataFileTest, RejectedFilesEmptyTheConversionsAndKeepTheUnits) {
       {"negative unit count", ByteBuilder().Header({}, {0, 0, 0, 0, 0, 0, 0, 0, -32768}).Take()},
       {"800 conversions", ByteBuilder().Header({800}, {}).Take()},
       {"1928 units", ByteBuilder().Header({}, {1928}).Take()},
-      {"header only for two records", ByteBuilder().Header({2}, {}).Take()},
-      {"under half of the records", Bytes(twoRecords.begin(), twoRecords.begin() + 56 + 81)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,7 +199,9 @@ TEST_F(DataFileTest, RejectedFilesEmptyTheConversionsAndKeepTheUnits) {
   }
 }
 
-TEST_F(DataFileTest, FileCutShortInsideTheRecordsLoadsWithEmptyRecords) {
+// However much is missing: what the file holds loads, the rest is empty;
+// the first save keeps the incomplete file aside and says so once.
+TEST_F(DataFileTest, FileCutShortInsideTheRecordsLoadsWithEmptyRecordsAndIsKept) {
   const Bytes whole = ByteBuilder()
                           .Header({2}, {2})
                           .Field("Inch", 31)
@@ -228,34 +219,63 @@ TEST_F(DataFileTest, FileCutShortInsideTheRecordsLoadsWithEmptyRecords) {
                           .Take();
   struct Case {
     std::size_t cut;
-    const char* secondTo;  // of the second conversion
+    const char* firstTo;  // of the first conversion
+    const char* secondTo;
     const char* secondUnit;
-    LevelMask secondLevels;
   };
   const Case cases[] = {
-      {56 + 164 + 34 + 2, "Yard", "Fo", 0},  // inside the second unit's name
-      {56 + 116, "Yar", "", 0},              // exactly half the record bytes remain
+      {56 + 164 + 34 + 2, "Foot", "Yard", "Fo"},  // inside the second unit's name
+      {56 + 116, "Foot", "Yar", ""},              // half the record bytes remain
+      {56 + 115, "Foot", "Ya", ""},               // less than half
+      {56 + 81, "Foot", "", ""},                  // inside the first record
+      {56, "", "", ""},                           // the header alone
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cut);
-    WriteBytes(DataPath(), Bytes(whole.begin(), whole.begin() + c.cut));
+    test::TempFolder folder;
+    const auto path = folder / "TOLVAN.DAT";
+    const Bytes cut(whole.begin(), whole.begin() + c.cut);
+    WriteBytes(path, cut);
+    FakeMessageBoxes messages;
+    DataFile file(path, messages, kCountry, ops_);
     ConversionData data;
-    DataFile file = File();
     ASSERT_TRUE(file.LoadConversionData(data));
-    EXPECT_THAT(messages_.Texts(), IsEmpty());
+    EXPECT_THAT(messages.Texts(), IsEmpty());
     EXPECT_FALSE(file.RejectedFilePending());
+    EXPECT_TRUE(file.IncompleteFilePending());
     ASSERT_EQ(data[0].conversions.size(), 2u);
-    EXPECT_EQ(NameOf(data[0].conversions[0].to), "Foot");
+    EXPECT_EQ(NameOf(data[0].conversions[0].to), c.firstTo);
     EXPECT_EQ(NameOf(data[0].conversions[1].to), c.secondTo);
     ASSERT_EQ(data[0].units.size(), 2u);
     EXPECT_EQ(NameOf(data[0].units[1].name), c.secondUnit);
-    EXPECT_EQ(data[0].units[1].levels, c.secondLevels);
+    EXPECT_EQ(data[0].units[1].levels, 0);
+
+    ASSERT_TRUE(file.SaveConversionData(data));
+    EXPECT_EQ(ReadBytes(folder / "TOLVAN.DAT.bad"), cut);
+    EXPECT_EQ(ReadBytes(path).size(), whole.size());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              MSG_INCOMPLETE_FILE_KEPT + (folder / "TOLVAN.DAT.bad").string());
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
+    EXPECT_FALSE(file.IncompleteFilePending());
+    ASSERT_TRUE(file.SaveConversionData(data));
+    EXPECT_EQ(messages.shown.size(), 1u);  // told once
+    EXPECT_FALSE(std::filesystem::exists(folder / "TOLVAN.DAT.bad.1"));
   }
-  // Less than half: the counts are taken as not belonging to the file.
-  WriteBytes(DataPath(), Bytes(whole.begin(), whole.begin() + 56 + 115));
+}
+
+TEST_F(DataFileTest, IncompleteFileThatCannotBeKeptStopsTheSave) {
+  const Bytes cut = ByteBuilder().Header({1}, {}).Field("Inch", 31).Take();
+  WriteBytes(DataPath(), cut);
+  ops_.failRenameTo = ".bad";
   ConversionData data;
-  EXPECT_TRUE(File().LoadConversionData(data));
-  EXPECT_THAT(messages_.Texts(), ElementsAre(MSG_INVALID_DATA_FILE));
+  DataFile file = File();
+  ASSERT_TRUE(file.LoadConversionData(data));
+  EXPECT_FALSE(file.SaveConversionData(data));
+  EXPECT_THAT(messages_.Texts(),
+              ElementsAre(MSG_CANT_KEEP_INCOMPLETE_FILE + (folder_ / "TOLVAN.DAT.bad").string()));
+  EXPECT_EQ(ReadBytes(DataPath()), cut);
+  EXPECT_TRUE(file.IncompleteFilePending());
 }
 
 TEST_F(DataFileTest, BytesAfterTheLastRecordAreIgnored) {
@@ -358,7 +378,8 @@ TEST_F(DataFileTest, FailedSaveLeavesTheOldFileIntact) {
     EXPECT_FALSE(file.SaveConversionData(data));
     EXPECT_THAT(messages_.Texts(), ElementsAre(c.message));
     EXPECT_EQ(ReadBytes(DataPath()), Fixture());
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "TOLVAN.DAT.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1)
+        << "temporary or lock file left";
   }
 }
 
@@ -402,18 +423,34 @@ TEST_F(DataFileTest, RejectedFileIsKeptUnderTheFirstFreeBadName) {
   }
 }
 
-TEST_F(DataFileTest, SaveNeverWritesThroughALinkInTheTemporaryFilesPlace) {
+// Every save writes a temporary file of its own: whatever has the fixed name
+// TOLVAN.DAT.tmp is neither written, nor removed, nor in the way.
+TEST_F(DataFileTest, TheFixedTemporaryNameIsNeitherUsedNorRemoved) {
   const Bytes other = {'k', 'e', 'e', 'p'};
-  WriteBytes(folder_ / "other.bin", other);
-  std::filesystem::create_symlink(folder_ / "other.bin", folder_ / "TOLVAN.DAT.tmp");
-  ConversionData data;
-  data[1].conversions.push_back(MakeConversion("Mile", "Yard", 1760, 0));
-  ASSERT_TRUE(File().SaveConversionData(data));
-  EXPECT_EQ(ReadBytes(folder_ / "other.bin"), other);
-  EXPECT_FALSE(std::filesystem::is_symlink(DataPath()));
-  EXPECT_EQ(ReadBytes(DataPath()).size(), 56u + 82);
-  EXPECT_FALSE(
-      std::filesystem::exists(std::filesystem::symlink_status(folder_ / "TOLVAN.DAT.tmp")));
+  for (bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a folder" : "a link");
+    test::TempFolder dir;
+    const auto tmp = dir / "TOLVAN.DAT.tmp";
+    WriteBytes(dir / "other.bin", other);
+    if (folder) {
+      std::filesystem::create_directory(tmp);
+    } else {
+      std::filesystem::create_symlink(dir / "other.bin", tmp);
+    }
+    FakeMessageBoxes messages;
+    ConversionData data;
+    data[1].conversions.push_back(MakeConversion("Mile", "Yard", 1760, 0));
+    ASSERT_TRUE(DataFile(dir / "TOLVAN.DAT", messages, kCountry, ops_).SaveConversionData(data));
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_EQ(ReadBytes(dir / "TOLVAN.DAT").size(), 56u + 82);
+    EXPECT_EQ(ReadBytes(dir / "other.bin"), other);
+    EXPECT_EQ(folder ? std::filesystem::is_directory(tmp) : std::filesystem::is_symlink(tmp), true);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_THAT(names, ElementsAre("TOLVAN.DAT", "TOLVAN.DAT.tmp", "other.bin"));
+  }
 }
 
 TEST_F(DataFileTest, UnreadableFileIsKeptAsideToo) {

@@ -1,6 +1,6 @@
 #pragma once
 // The real file operations, with switches that make one step fail.
-#include <memory>
+#include <functional>
 #include <string>
 
 #include "data/data_file_ops.h"
@@ -10,12 +10,14 @@ namespace tolvan::test {
 class FaultyFileOps : public SystemDataFileOps {
  public:
   bool failRead = false;
-  bool failCreate = false;
+  bool failCreate = false;  // no temporary file can be created
   bool failWrite = false;
-  bool failFinish = false;
+  bool failFinish = false;   // the flush fails
   std::string failRenameTo;  // renames whose target ends with this fail
   bool readOnly = false;     // stands in for a file root may still write
-  int creates = 0;
+  int creates = 0;           // saves that reached the disk
+  // Runs once the temporary file of a save exists, before it is written.
+  std::function<void()> onTempCreated;
 
   ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
                       std::vector<std::uint8_t>& bytes) override {
@@ -23,12 +25,10 @@ class FaultyFileOps : public SystemDataFileOps {
     return SystemDataFileOps::ReadFile(file, limit, bytes);
   }
 
-  std::unique_ptr<Writer> Create(const std::filesystem::path& file) override {
+  SafeWriteStatus Replace(const std::filesystem::path& file,
+                          std::span<const std::uint8_t> bytes) override {
     ++creates;
-    if (failCreate) return nullptr;
-    auto real = SystemDataFileOps::Create(file);
-    if (!real) return nullptr;
-    return std::make_unique<FaultyWriter>(std::move(real), *this);
+    return SystemDataFileOps::Replace(file, bytes);
   }
 
   bool Writable(const std::filesystem::path& file) override {
@@ -36,26 +36,47 @@ class FaultyFileOps : public SystemDataFileOps {
   }
 
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    if (!failRenameTo.empty() && to.string().ends_with(failRenameTo)) return false;
+    if (RenameFails(to)) return false;
     return SystemDataFileOps::Rename(from, to);
   }
 
+ protected:
+  FileWriteOps& WriteSteps() override { return steps_; }
+
  private:
-  class FaultyWriter : public Writer {
+  bool RenameFails(const std::filesystem::path& to) const {
+    return !failRenameTo.empty() && to.string().ends_with(failRenameTo);
+  }
+
+  class Steps : public FileWriteOps {
    public:
-    FaultyWriter(std::unique_ptr<Writer> real, FaultyFileOps& ops)
-        : real_(std::move(real)), ops_(ops) {}
-    bool Write(const void* data, std::size_t size) override {
-      // A failed write still leaves a part of the data in the file.
-      if (ops_.failWrite) return real_->Write(data, size / 2) && false;
-      return real_->Write(data, size);
+    explicit Steps(FaultyFileOps& ops) : ops_(ops) {}
+    bool CreateFolder(const std::filesystem::path& folder) override {
+      std::error_code ec;
+      return std::filesystem::is_directory(folder, ec);
     }
-    bool Finish() override { return real_->Finish() && !ops_.failFinish; }
+    int CreateTemp(const std::filesystem::path& target, std::filesystem::path& temp,
+                   unsigned mode) override {
+      if (ops_.failCreate) return -1;
+      const int fd = FileWriteOps::CreateTemp(target, temp, mode);
+      if (fd >= 0 && ops_.onTempCreated) ops_.onTempCreated();
+      return fd;
+    }
+    bool WriteAll(int fd, std::string_view bytes) override {
+      // A failed write still leaves a part of the data in the file.
+      if (ops_.failWrite)
+        return FileWriteOps::WriteAll(fd, bytes.substr(0, bytes.size() / 2)) && false;
+      return FileWriteOps::WriteAll(fd, bytes);
+    }
+    bool Sync(int fd) override { return !ops_.failFinish && FileWriteOps::Sync(fd); }
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+      return !ops_.RenameFails(to) && FileWriteOps::Rename(from, to);
+    }
 
    private:
-    std::unique_ptr<Writer> real_;
     FaultyFileOps& ops_;
   };
+  Steps steps_{*this};
 };
 
 }  // namespace tolvan::test

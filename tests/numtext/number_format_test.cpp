@@ -49,8 +49,9 @@ TEST(FormatNumberTest, WorkedExamples) {
       {0.0000152587890625L, 10, 1, "0.0000152588", "0.0000152588"},
       {0.0000152587890625L, 2, 0, "0", "0"},
       {std::ldexp(1.0L, -60), 10, 1, "8.6736173798e-019", "8.6736173798e-019"},
-      {-0.0009765625L, 2, 0, "-0.00", "-0.00"},
-      {-0.0009765625L, 2, 1, "-0", "-0"},
+      // A negative value that rounds to zero shows as a zero does: "0".
+      {-0.0009765625L, 2, 0, "0", "0"},
+      {-0.0009765625L, 2, 1, "0", "0"},
   };
   for (const FormatCase& c : cases) ExpectFormats(c);
 }
@@ -64,10 +65,15 @@ TEST(FormatNumberTest, RoundingSignsWidthAndExponentThresholds) {
       {9.5L, 0, 1, "10", "10"},
       // Half-up on the digits of F, not on the value: 0.125 rounds up.
       {0.0625L, 3, 0, "0.063", "0.063"},
-      // Negative zero and tiny negatives keep their sign.
-      {-0.0L, 2, 0, "-0.00", "-0.00"},
-      {-0.0L, 2, 1, "-0", "-0"},
-      {-0.001L, 1, 0, "-0.0", "-0.0"},
+      // Negative zero and negatives that round to zero show no sign; a
+      // negative that keeps a digit keeps its sign.
+      {-0.0L, 2, 0, "0", "0"},
+      {-0.0L, 2, 1, "0", "0"},
+      {-0.001L, 1, 0, "0", "0"},
+      {-0.04L, 1, 1, "0", "0"},
+      {-0.05L, 1, 1, "-0.1", "-0.1"},
+      {-0.0000152587890625L, 10, 1, "-0.0000152588", "-0.0000152588"},
+      {-1e-30L, 10, 1, "-1e-030", "-1e-030"},
       // Decimals beyond 17 count as 17; a plain result never exceeds 18 characters.
       {0.1L, 17, 0, "0.1000000000000000", "0.1000000000000000"},
       {1.0L / 3, 17, 0, "0.3333333333333333", "0.3333333333333333"},
@@ -88,10 +94,23 @@ TEST(FormatNumberTest, RoundingSignsWidthAndExponentThresholds) {
       {12345678901234.0L, 0, 0, "12345678901234", "12,345,678,901,234"},
       {123456789012345.0L, 0, 0, "123456789012345", "1e+014"},
       {1234567890123456.0L, 0, 0, "1234567890123456", "1e+015"},
+      // A carry into a nineteenth integer character does not fit: exponent
+      // form, never a plain text with a digit dropped (ten times too small).
+      {999999999999999999.5L, 0, 0, "9e+017", "9e+017"},
+      {999999999999999999.5L, 0, 1, "9e+017", "9e+017"},
+      {-99999999999999999.5L, 0, 0, "-9e+016", "-9e+016"},
+      {-99999999999999999.5L, 0, 1, "-9e+016", "-9e+016"},
+      // A carry that still fits stays plain; decimals the width drops are
+      // only decimals.
+      {99999999999999999.5L, 0, 0, "100000000000000000", "9e+016"},
+      {99999999999999999.96L, 1, 0, "100000000000000000", "9.9e+016"},
+      {-9999999999999999.5L, 0, 0, "-10000000000000000", "-9e+015"},
       // Exponent forms: mantissa cut (not rounded) to fit 18 characters.
       {1.99999999999999999e25L, 17, 0, "1.99999999999e+025", "1.99999999999e+025"},
       {-1.5e-20L, 10, 1, "-1.5e-020", "-1.5e-020"},
       {1e-17L, 17, 0, "1e-017", "1e-017"},
+      // Decimals of an exponent form: 16 less the exponent part's length.
+      {1.000000000005e25L, 17, 1, "1e+025", "1e+025"},
       {1.2345678901234567e-10L, 17, 0, "1.23456789012e-010", "1.23456789012e-010"},
       {1.2345678901234567e-10L, 10, 1, "0.0000000001", "0.0000000001"},
       {1e4000L, 2, 0, "1e+4000", "1e+4000"},
@@ -108,8 +127,10 @@ TEST(FormatNumberTest, RoundingSignsWidthAndExponentThresholds) {
 TEST(FormatNumberTest, IgnoresTheProcessLocale) {
   // The windowing toolkit switches the process to the user's locale; a
   // locale with a decimal comma must not leak into the texts.
+  // tools/install-deps installs the locale: without it this check would
+  // prove nothing, so its absence fails rather than skips.
   const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
-  if (german == nullptr) GTEST_SKIP() << "no de_DE locale installed";
+  ASSERT_NE(german, nullptr) << "no de_DE.UTF-8 locale (tools/install-deps installs locales-all)";
   EXPECT_EQ(FormatNumber(1234.5L, 2, 0, false), "1234.50");
   EXPECT_EQ(FormatExtended("%.19Le", 1.5L), "1.5000000000000000000e+000");
   EXPECT_EQ(ReadNumberText("2.5"), 2.5L);

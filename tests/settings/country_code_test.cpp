@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "data/spelling.h"
 #include "settings/store/profile_store.h"
 
 namespace tolvan {
@@ -25,7 +26,11 @@ TEST(CountryCodeTest, TerritoryOfTheLocaleGivesItsDiallingCode) {
       {{{"LANG", "en_US.UTF-8"}}, 1},
       {{{"LANG", "en_GB.UTF-8"}}, 44},
       {{{"LANG", "de_DE@euro"}}, 49},
-      {{{"LANG", "fr_CA"}}, 1},
+      // Canada spells "metre": the code the old platform gave it, not its
+      // dialling code 1, which would choose the United States spelling.
+      {{{"LANG", "en_CA.UTF-8"}}, 2},
+      {{{"LANG", "fr_CA"}}, 2},
+      {{{"LANG", "en_PR.UTF-8"}}, 1},
       {{{"LANG", "pt_br.utf8"}}, 55},
       {{{"LANG", "ru_RU.KOI8-R"}}, 7},
       {{{"LANG", "en_IE.UTF-8"}}, 353},
@@ -50,11 +55,27 @@ TEST(CountryCodeTest, TerritoryOfTheLocaleGivesItsDiallingCode) {
   }
 }
 
+TEST(CountryCodeTest, EnglishSpeakingCanadaGetsMetre) {
+  struct Case {
+    const char* lang;
+    const char* spelled;
+  } cases[] = {{"en_CA.UTF-8", "Kilometre"},
+               {"fr_CA.UTF-8", "Kilometre"},
+               {"en_US.UTF-8", "Kilometer"},
+               {"en_GB.UTF-8", "Kilometre"}};
+  for (const Case& c : cases) {
+    UnitRecord unit;
+    SetName(unit.name, "Kilometre");
+    const int country = CountryCodeFromLocale(Env({{"LANG", c.lang}}));
+    EXPECT_EQ(NameOf(NormaliseUnitSpelling(unit, country).name), c.spelled) << c.lang;
+  }
+}
+
 TEST(CountryCodeTest, TableHoldsTheCommonTerritories) {
   struct Case {
     const char* territory;
     int code;
-  } cases[] = {{"US", 1},   {"CA", 1},   {"GB", 44}, {"DE", 49}, {"FR", 33},  {"NL", 31},
+  } cases[] = {{"US", 1},   {"CA", 2},   {"GB", 44}, {"DE", 49}, {"FR", 33},  {"NL", 31},
                {"IT", 39},  {"ES", 34},  {"SE", 46}, {"NO", 47}, {"DK", 45},  {"FI", 358},
                {"CH", 41},  {"AT", 43},  {"BE", 32}, {"AU", 61}, {"NZ", 64},  {"JP", 81},
                {"CN", 86},  {"IN", 91},  {"ZA", 27}, {"MX", 52}, {"BR", 55},  {"IL", 972},

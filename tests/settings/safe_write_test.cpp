@@ -23,8 +23,9 @@ class FailingOps : public FileWriteOps {
   bool CreateFolder(const std::filesystem::path& f) override {
     return fail_ != Step::CreateFolder && FileWriteOps::CreateFolder(f);
   }
-  int CreateTemp(const std::filesystem::path& t, std::filesystem::path& temp) override {
-    return fail_ == Step::CreateTemp ? -1 : FileWriteOps::CreateTemp(t, temp);
+  int CreateTemp(const std::filesystem::path& t, std::filesystem::path& temp,
+                 unsigned mode) override {
+    return fail_ == Step::CreateTemp ? -1 : FileWriteOps::CreateTemp(t, temp, mode);
   }
   bool WriteAll(int fd, std::string_view bytes) override {
     // A disk that fills up part-way: half the bytes reach the temporary file.

@@ -1,8 +1,15 @@
 // tolvan-tool run as a program: exit codes, what it prints, what it writes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/test_support.h"
 
@@ -181,6 +188,139 @@ TEST_F(ToolTest, ConvertShowsWhatTheWindowShows) {
   r = Tool({"convert", "--data", dat.string(), "--settings", ini.string(), "0", "3",
             "Pound Sterling", "Shilling"});
   EXPECT_EQ(r.out, "60\n");
+}
+
+// A tolvan-tool running in the background: its standard input and error are
+// pipes held by the test.
+class Running {
+ public:
+  explicit Running(const std::vector<std::string>& args) {
+    int in[2], err[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    std::vector<std::string> all = {TOLVAN_TOOL};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, TOLVAN_TOOL, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(err[1]);
+    in_ = in[1];
+    err_ = err[0];
+  }
+  ~Running() {
+    CloseInput();
+    if (err_ >= 0) ::close(err_);
+    if (pid_ > 0) Finish();
+  }
+  // Reads standard error until `marker` has appeared, or to its end.
+  bool ReadUntil(const std::string& marker) {
+    char buffer[256];
+    while (err.find(marker) == std::string::npos) {
+      ssize_t n = ::read(err_, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      err.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+  void Type(const std::string& text) {
+    if (::write(in_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) CloseInput();
+  }
+  void CloseInput() {
+    if (in_ >= 0) ::close(in_);
+    in_ = -1;
+  }
+  // Reads standard error to its end and returns the exit status.
+  int Finish() {
+    CloseInput();
+    ReadUntil(std::string(1, '\0'));
+    int raw = 0;
+    if (pid_ <= 0 || ::waitpid(pid_, &raw, 0) != pid_) return -1;
+    pid_ = -1;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  std::string err;
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int err_ = -1;
+};
+
+// Two imports at once: the second waits (and says so) until the first is on
+// disk, then imports into what the first wrote, so neither is lost.
+TEST_F(ToolTest, OverlappingImportsFollowEachOther) {
+  auto first = folder.Write("first.tvl", "[Tolvan V2.00]\r\n[Distance]\r\nMile,Foot,5280,0");
+  auto second = folder.Write("second.tvl", "[Tolvan V2.00]\r\n[Distance]\r\nYard,Foot,3,0");
+  auto args = [&](const char* answer, const std::filesystem::path& file) {
+    std::vector<std::string> a = {"import", "--new", answer};
+    for (const auto& f : Files()) a.push_back(f);
+    a.push_back(file.string());
+    return a;
+  };
+  Running a(args("ask", first));
+  // The first import has read the data file and waits for its answer.
+  ASSERT_TRUE(a.ReadUntil("[c]ancel? ")) << a.err;
+  Running b(args("yes", second));
+  const bool waited = b.ReadUntil("waiting");
+  a.Type("y\n");
+  EXPECT_EQ(a.Finish(), 0) << a.err;
+  EXPECT_EQ(b.Finish(), 0) << b.err;
+  EXPECT_TRUE(waited) << b.err;
+  EXPECT_NE(b.err.find("tolvan-tool: waiting for another program to finish writing " +
+                       dat.string() + "\n"),
+            std::string::npos)
+      << b.err;
+  EXPECT_NE(a.err.find("Import Complete"), std::string::npos) << a.err;
+  EXPECT_NE(b.err.find("Import Complete"), std::string::npos) << b.err;
+
+  auto out = folder.File("out.tvl");
+  ASSERT_EQ(Tool({"export", "--data", dat.string(), "--categories", "1", out.string()}).status, 0);
+  EXPECT_EQ(
+      ReadAll(out),
+      "[Tolvan V2.00]\r\n\r\n[Distance]\r\n\"Mile\",\"Foot\",5280,0\r\n\"Yard\",\"Foot\",3,0");
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
+    left.push_back(e.path().filename().string());
+  EXPECT_EQ(std::count(left.begin(), left.end(), "TOLVAN.DAT.lock"), 0);
+}
+
+// A data file that ends inside its records is read with the missing records
+// empty, and the import that saves over it keeps it aside first.
+TEST_F(ToolTest, ADataFileCutShortIsUsedAndKeptByTheNextSave) {
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  const std::string whole = ReadAll(dat);
+  // Far more than half of the records missing: what is there still reads.
+  std::ofstream(dat, std::ios::binary | std::ios::trunc) << whole.substr(0, 56 + 3 * 82 + 40);
+  auto out = folder.File("out.tvl");
+  ToolRun r = Tool({"export", "--data", dat.string(), "--categories", "1", out.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadAll(out),
+            "[Tolvan "
+            "V2.00]\r\n\r\n[Distance]\r\n\"Inch\",\"Centimetre\",2.54,0\r\n\"Foot\",\"Inch\",12,0");
+
+  // The last unit cut short: every list but its own is whole.
+  const std::string cut = whole.substr(0, whole.size() - 10);
+  std::ofstream(dat, std::ios::binary | std::ios::trunc) << cut;
+  if (ViewsBuilt()) {
+    r = Tool({"list", "--data", dat.string(), "--settings", ini.string(), "Distance", "4"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Centimetre\nFoot\nInch\n");
+  }
+  auto more = folder.Write("more.tvl", "[Tolvan V2.00]\r\n[Distance]\r\nFoot,Inch,12,0");
+  r = Import({}, more.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(ReadAll(folder.File("TOLVAN.DAT.bad")) == cut) << "the kept file differs";
+  EXPECT_NE(r.err.find("The conversion data file was incomplete"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(folder.File("TOLVAN.DAT.bad").string()), std::string::npos) << r.err;
+  EXPECT_EQ(ReadAll(dat).size(), whole.size());
+  EXPECT_FALSE(std::filesystem::exists(folder.File("TOLVAN.DAT.bad.1")));
 }
 
 TEST_F(ToolTest, BadArgumentsGiveUsageAndStatusTwo) {

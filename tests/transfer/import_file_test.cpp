@@ -86,5 +86,68 @@ TEST(ImportFile, ReadsTheFixturesWithAnyHeaderCase) {
                 "The unit Yard does not exist in Distance\r\nThe unit cannot be added"});
 }
 
+// The same file with CR LF, LF or CR line ends: the same conversions, the
+// same levels and the same messages, with the same line numbers.
+TEST(ImportFile, ReadsCrLfLfAndCrLineEndsAlike) {
+  auto dir = std::filesystem::path(TRANSFER_FIXTURES);
+  const std::string conversions =
+      test::ReadAll(dir / "sample.tvl") + "\r\n\r\n[Speed]\r\nKnot,Foot per second,x,0";
+  const std::string levels = test::ReadAll(dir / "sample.usl");
+  ASSERT_NE(conversions.find("\r\n"), std::string::npos);
+  auto withLineEnds = [](std::string text, const std::string& end) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text.compare(i, 2, "\r\n") == 0) {
+        out += end;
+        ++i;
+      } else {
+        out += text[i];
+      }
+    }
+    return out;
+  };
+  struct Result {
+    std::string names[CATEGORY_COUNT];
+    std::string units;
+    Extended paris = 0;
+    std::vector<std::string> messages;
+  };
+  auto importIn = [&](const std::string& end) {
+    ImportBench bench;
+    bench.Setting("AutoNewConversions", 1);
+    bench.messages.answers = {MsgAnswer::Ok};  // skip the faulty line
+    EXPECT_TRUE(ImportFile(bench.context,
+                           bench.folder.Write("in.tvl", withLineEnds(conversions, end)),
+                           ImportKind::Conversions))
+        << testing::PrintToString(end);
+    EXPECT_TRUE(ImportFile(bench.context, bench.folder.Write("in.usl", withLineEnds(levels, end)),
+                           ImportKind::UserLevels))
+        << testing::PrintToString(end);
+    Result r;
+    for (Category c = 0; c < CATEGORY_COUNT; ++c) r.names[c] = Names(bench.data[c]);
+    r.units = test::Units(bench.data[1]);
+    if (bench.data[3].conversions.size() == 2) r.paris = bench.data[3].conversions[1].offset;
+    r.messages = bench.messages.Texts();
+    return r;
+  };
+  const Result crlf = importIn("\r\n");
+  EXPECT_EQ(crlf.names[0], "Pound Sterling>Shilling;");
+  EXPECT_EQ(crlf.names[1], "Inch>Centimetre;Foot>Inch;");
+  EXPECT_EQ(crlf.names[3], "<Current Time>>GMT;GMT>Paris;");
+  EXPECT_EQ(crlf.paris, -60);
+  EXPECT_EQ(crlf.units, "Inch=5;Centimetre=15;Foot=0;");
+  ASSERT_EQ(crlf.messages.size(), 2u);
+  EXPECT_EQ(crlf.messages[0].rfind("Import halted. Error in line 15\r\n", 0), 0u)
+      << crlf.messages[0];
+  for (const char* end : {"\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    const Result other = importIn(end);
+    for (Category c = 0; c < CATEGORY_COUNT; ++c) EXPECT_EQ(other.names[c], crlf.names[c]) << c;
+    EXPECT_EQ(other.paris, crlf.paris);
+    EXPECT_EQ(other.units, crlf.units);
+    EXPECT_EQ(other.messages, crlf.messages);
+  }
+}
+
 }  // namespace
 }  // namespace tolvan

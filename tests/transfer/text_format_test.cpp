@@ -38,7 +38,7 @@ TEST(HeaderLine, AcceptsOnlyTheHeaderOfItsKind) {
   }
 }
 
-TEST(LineReader, SplitsAtCrAndZeroAndSkipsTheByteAfter) {
+TEST(LineReader, SplitsAtCrLfOrZeroAndSkipsTheByteAfterAZero) {
   struct Case {
     std::string text;
     std::vector<std::string> lines;
@@ -47,8 +47,17 @@ TEST(LineReader, SplitsAtCrAndZeroAndSkipsTheByteAfter) {
       {"a\r\nb", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\r\n\r\nb", {"a", "", "b"}},
-      {"a\nb\nc", {"a\nb\nc"}},  // LF alone does not end a line
-      {"a\rXb", {"a", "b"}},     // the byte after CR is skipped unseen
+      // LF alone and CR alone end a line too; the byte after a CR is
+      // skipped only when it is the LF.
+      {"a\nb\nc", {"a", "b", "c"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\rb\rc", {"a", "b", "c"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\rXb", {"a", "Xb"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {"\n", {""}},
+      // The byte after a zero byte is still skipped unseen.
       {std::string("a\0\nb", 4), {"a", "b"}},
       {std::string("a\0bc", 4), {"a", "c"}},
       {"a\r", {"a"}},

@@ -12,9 +12,12 @@ struct Territory {
   int dialling;
 };
 
-// International dialling codes of common territories.
+// International dialling codes of common territories. Canada shares the
+// United States' code 1 but spells "metre": it gets 2, the code the old
+// platform gave it, so that 1 (United States spelling) stays with the United
+// States and the territories that spell as it does.
 constexpr Territory TERRITORIES[] = {
-    {"US", 1},   {"CA", 1},   {"PR", 1},   {"JM", 1},   {"TT", 1},   {"BS", 1},   {"BB", 1},
+    {"US", 1},   {"CA", 2},   {"PR", 1},   {"JM", 1},   {"TT", 1},   {"BS", 1},   {"BB", 1},
     {"DO", 1},   {"RU", 7},   {"KZ", 7},   {"EG", 20},  {"ZA", 27},  {"GR", 30},  {"NL", 31},
     {"BE", 32},  {"FR", 33},  {"ES", 34},  {"HU", 36},  {"IT", 39},  {"VA", 39},  {"RO", 40},
     {"CH", 41},  {"AT", 43},  {"GB", 44},  {"DK", 45},  {"SE", 46},  {"NO", 47},  {"PL", 48},

@@ -1,6 +1,7 @@
 #pragma once
 // The country code of the system: the international dialling code of the
-// locale's territory (1 for the United States, 44 for the United Kingdom …).
+// locale's territory (1 for the United States, 44 for the United Kingdom …),
+// except Canada, which gets 2 as on the old platform (it spells "metre").
 #include <string_view>
 
 #include "settings/store/env_lookup.h"

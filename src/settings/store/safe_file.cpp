@@ -1,6 +1,7 @@
 #include "settings/store/safe_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <random>
 #include <system_error>
-#include <vector>
+#include <utility>
 
 namespace tolvan {
 
@@ -23,14 +25,25 @@ bool FileWriteOps::CreateFolder(const fs::path& folder) {
   return !ec && fs::is_directory(folder, ec);
 }
 
-int FileWriteOps::CreateTemp(const fs::path& target, fs::path& tempPath) {
-  std::string pattern = target.string() + ".tmp-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return -1;
-  tempPath = fs::path(name.data());
-  return fd;
+int FileWriteOps::CreateTemp(const fs::path& target, fs::path& tempPath, unsigned mode) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
+  // O_EXCL makes the name this writer's own: another writer's temporary
+  // file, or anything else of that name, is never opened or removed.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = target.string() + ".tmp-";
+    for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    static_cast<mode_t>(mode));
+    if (fd >= 0) {
+      tempPath = name;
+      return fd;
+    }
+    if (errno != EEXIST && errno != EINTR) return -1;
+  }
+  return -1;
 }
 
 bool FileWriteOps::WriteAll(int fd, std::string_view bytes) {
@@ -73,25 +86,35 @@ FileWriteOps& SystemFileWriteOps() {
   return ops;
 }
 
-bool WriteFileSafely(const fs::path& target, std::string_view contents, FileWriteOps& ops) {
-  std::error_code ec;
+fs::path WriteTarget(const fs::path& target) {
+  // Followed link by link, so that a link to a file not made yet names that
+  // file; as many links as the system itself follows.
   fs::path file = target;
-  if (fs::is_symlink(file, ec)) {
-    fs::path resolved = fs::weakly_canonical(file, ec);
-    if (ec) return false;
-    file = resolved;
+  for (int links = 0; links < 40; ++links) {
+    std::error_code ec;
+    if (!fs::is_symlink(file, ec)) return file;
+    fs::path next = fs::read_symlink(file, ec);
+    if (ec) return fs::path();
+    file = next.is_absolute() ? next : file.parent_path() / next;
   }
-  if (!ops.CreateFolder(file.parent_path())) return false;
+  return fs::path();
+}
+
+SafeWriteStatus ReplaceFileSafely(const fs::path& target, std::string_view contents,
+                                  unsigned newFileMode, FileWriteOps& ops) {
+  const fs::path file = WriteTarget(target);
+  if (file.empty()) return SafeWriteStatus::CannotCreate;
+  if (!ops.CreateFolder(file.parent_path())) return SafeWriteStatus::CannotCreate;
 
   struct stat old {};
   bool hadOld = ::stat(file.c_str(), &old) == 0;
-  if (hadOld && !S_ISREG(old.st_mode)) return false;
+  if (hadOld && !S_ISREG(old.st_mode)) return SafeWriteStatus::CannotCreate;
   // The rename would get round a read-only file: the user set it so.
-  if (hadOld && !ops.MayReplace(file)) return false;
+  if (hadOld && !ops.MayReplace(file)) return SafeWriteStatus::CannotCreate;
 
   fs::path temp;
-  int fd = ops.CreateTemp(file, temp);
-  if (fd < 0) return false;
+  int fd = ops.CreateTemp(file, temp, newFileMode);
+  if (fd < 0) return SafeWriteStatus::CannotCreate;
   bool ok = true;
   if (hadOld) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
   ok = ok && ops.WriteAll(fd, contents);
@@ -100,10 +123,71 @@ bool WriteFileSafely(const fs::path& target, std::string_view contents, FileWrit
   ok = ok && ops.Rename(temp, file);
   if (!ok) {
     ops.Remove(temp);
-    return false;
+    return SafeWriteStatus::CannotWrite;
   }
   ops.SyncFolder(file.parent_path());
-  return true;
+  return SafeWriteStatus::Written;
+}
+
+bool WriteFileSafely(const fs::path& target, std::string_view contents, FileWriteOps& ops) {
+  return ReplaceFileSafely(target, contents, 0600, ops) == SafeWriteStatus::Written;
+}
+
+WriterLock WriterLock::Take(const fs::path& file, const std::function<void()>& onWait) {
+  fs::path lockPath = file;
+  lockPath += ".lock";
+  bool told = false;
+  // The holder removes the lock file before it lets go, so a writer that
+  // waited may wake up holding a file no longer there: it then tries again
+  // with the file now in its place. Only the lock on the file that has the
+  // name counts.
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    // Never through a link put in the lock file's place.
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return WriterLock();
+    int rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    if (rc != 0 && errno == EWOULDBLOCK) {
+      if (!told && onWait) onWait();
+      told = true;
+      do {
+        rc = ::flock(fd, LOCK_EX);
+      } while (rc != 0 && errno == EINTR);
+    }
+    if (rc != 0) {  // a file system without locks
+      ::close(fd);
+      return WriterLock();
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && ::lstat(lockPath.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+      return WriterLock(fd, lockPath);
+    }
+    ::close(fd);
+  }
+  return WriterLock();
+}
+
+void WriterLock::Release() {
+  if (fd_ < 0) return;
+  ::unlink(path_.c_str());  // while still held: see Take
+  ::close(fd_);             // closing the descriptor lets go of the lock
+  fd_ = -1;
+  path_.clear();
+}
+
+WriterLock::~WriterLock() { Release(); }
+
+WriterLock::WriterLock(WriterLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+WriterLock& WriterLock::operator=(WriterLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
 }
 
 FileReadResult ReadWholeFile(const fs::path& file, std::string& contents) {

@@ -32,11 +32,19 @@ bool CheckHeaderLine(std::string_view text, ImportKind kind) {
 std::optional<std::string_view> LineReader::Next() {
   if (pos_ >= text_.size()) return std::nullopt;
   std::size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\0') ++pos_;
+  while (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n' && text_[pos_] != '\0') {
+    ++pos_;
+  }
   std::string_view line = text_.substr(start, pos_ - start);
   ++number_;
-  // Past the line end and the byte after it, which stands for the LF.
-  pos_ = (text_.size() - pos_ > 2) ? pos_ + 2 : text_.size();
+  if (pos_ < text_.size()) {
+    const char end = text_[pos_++];
+    // CR LF is one line end; after a zero byte the next byte is skipped
+    // unseen, as it always was.
+    const bool skipNext =
+        end == '\0' || (end == '\r' && pos_ < text_.size() && text_[pos_] == '\n');
+    if (skipNext && pos_ < text_.size()) ++pos_;
+  }
   return line;
 }
 

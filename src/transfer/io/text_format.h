@@ -34,9 +34,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // and equals HeaderText(kind) ignoring letter case.
 bool CheckHeaderLine(std::string_view text, ImportKind kind);
 
-// Splits the text into lines: a line ends at a CR, a zero byte or the end of
-// the text; the byte after a CR or zero byte is taken for the LF and skipped
-// unseen. Lines are numbered from 1.
+// Splits the text into lines: a line ends at CR LF, a CR alone, an LF alone,
+// a zero byte or the end of the text (so files with DOS, Unix or old Mac line
+// ends read alike); the byte after a zero byte is skipped unseen. Lines are
+// numbered from 1.
 class LineReader {
  public:
   explicit LineReader(std::string_view text) : text_(text) {}
