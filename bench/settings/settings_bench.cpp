@@ -8,7 +8,7 @@
 
 #include "settings/store/first_run.h"
 #include "settings/store/profile_store.h"
-#include "settings/store/safe_file.h"
+#include "files/safe_file.h"
 #include "settings/store/setting_keys.h"
 #include "settings/store/user_levels.h"
 #include "tests/support/test_support.h"

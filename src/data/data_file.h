@@ -8,7 +8,7 @@
 
 #include "data/conversion_data.h"
 #include "platform/api/message_box.h"
-#include "settings/store/safe_file.h"
+#include "files/safe_file.h"
 
 namespace tolvan {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "settings/store/safe_file.h"
+#include "files/safe_file.h"
 
 namespace tolvan {
 

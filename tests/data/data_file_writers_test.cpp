@@ -16,7 +16,7 @@
 #include "data/data_file_format.h"
 #include "faulty_file_ops.h"
 #include "platform/api/fakes.h"
-#include "test_support.h"
+#include "byte_builder.h"
 
 namespace tolvan {
 namespace {

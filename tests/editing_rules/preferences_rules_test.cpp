@@ -9,7 +9,7 @@
 #include "engine/time_text.h"
 #include "platform/api/fakes.h"
 #include "settings/store/profile_store.h"
-#include "settings/store/safe_file.h"
+#include "files/safe_file.h"
 #include "tests/data/faulty_file_ops.h"
 #include "tests/support/test_support.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/store/safe_file.h"
+#include "files/safe_file.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "settings/store/profile_store.h"
-#include "settings/store/safe_file.h"
+#include "files/safe_file.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

@@ -195,13 +195,13 @@ TEST_F(ToolTest, ConvertShowsWhatTheWindowShows) {
 class Running {
  public:
   explicit Running(const std::vector<std::string>& args) {
-    int in[2], err[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return;
+    int in[2], errPipe[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     std::vector<std::string> all = {TOLVAN_TOOL};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -210,9 +210,9 @@ class Running {
     if (posix_spawn(&pid_, TOLVAN_TOOL, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(in[0]);
-    ::close(err[1]);
+    ::close(errPipe[1]);
     in_ = in[1];
-    err_ = err[0];
+    err_ = errPipe[0];
   }
   ~Running() {
     CloseInput();
@@ -283,7 +283,7 @@ TEST_F(ToolTest, OverlappingImportsFollowEachOther) {
   auto out = folder.File("out.tvl");
   ASSERT_EQ(Tool({"export", "--data", dat.string(), "--categories", "1", out.string()}).status, 0);
   EXPECT_EQ(
-      ReadAll(out),
+      ReadText(out),
       "[Tolvan V2.00]\r\n\r\n[Distance]\r\n\"Mile\",\"Foot\",5280,0\r\n\"Yard\",\"Foot\",3,0");
   std::vector<std::string> left;
   for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
@@ -295,13 +295,13 @@ TEST_F(ToolTest, OverlappingImportsFollowEachOther) {
 // empty, and the import that saves over it keeps it aside first.
 TEST_F(ToolTest, ADataFileCutShortIsUsedAndKeptByTheNextSave) {
   ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
-  const std::string whole = ReadAll(dat);
+  const std::string whole = ReadText(dat);
   // Far more than half of the records missing: what is there still reads.
   std::ofstream(dat, std::ios::binary | std::ios::trunc) << whole.substr(0, 56 + 3 * 82 + 40);
   auto out = folder.File("out.tvl");
   ToolRun r = Tool({"export", "--data", dat.string(), "--categories", "1", out.string()});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(ReadAll(out),
+  EXPECT_EQ(ReadText(out),
             "[Tolvan "
             "V2.00]\r\n\r\n[Distance]\r\n\"Inch\",\"Centimetre\",2.54,0\r\n\"Foot\",\"Inch\",12,0");
 
@@ -316,10 +316,10 @@ TEST_F(ToolTest, ADataFileCutShortIsUsedAndKeptByTheNextSave) {
   auto more = folder.Write("more.tvl", "[Tolvan V2.00]\r\n[Distance]\r\nFoot,Inch,12,0");
   r = Import({}, more.string());
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(ReadAll(folder.File("TOLVAN.DAT.bad")) == cut) << "the kept file differs";
+  EXPECT_TRUE(ReadText(folder.File("TOLVAN.DAT.bad")) == cut) << "the kept file differs";
   EXPECT_NE(r.err.find("The conversion data file was incomplete"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find(folder.File("TOLVAN.DAT.bad").string()), std::string::npos) << r.err;
-  EXPECT_EQ(ReadAll(dat).size(), whole.size());
+  EXPECT_EQ(ReadText(dat).size(), whole.size());
   EXPECT_FALSE(std::filesystem::exists(folder.File("TOLVAN.DAT.bad.1")));
 }
 

@@ -91,8 +91,8 @@ TEST(ImportFile, ReadsTheFixturesWithAnyHeaderCase) {
 TEST(ImportFile, ReadsCrLfLfAndCrLineEndsAlike) {
   auto dir = std::filesystem::path(TRANSFER_FIXTURES);
   const std::string conversions =
-      test::ReadAll(dir / "sample.tvl") + "\r\n\r\n[Speed]\r\nKnot,Foot per second,x,0";
-  const std::string levels = test::ReadAll(dir / "sample.usl");
+      test::ReadText(dir / "sample.tvl") + "\r\n\r\n[Speed]\r\nKnot,Foot per second,x,0";
+  const std::string levels = test::ReadText(dir / "sample.usl");
   ASSERT_NE(conversions.find("\r\n"), std::string::npos);
   auto withLineEnds = [](std::string text, const std::string& end) {
     std::string out;

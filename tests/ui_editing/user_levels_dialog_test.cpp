@@ -274,7 +274,7 @@ TEST_F(UserLevelsTest, CancelAfterAFailedSaveRestoresTheTablesInMemory) {
     Click(w.Button(edit_user::REMOVE_ALL));
     Click(w.Button(edit_user::CANCEL));
   });
-  EXPECT_EQ(messages.Texts(), Names{MSG_CANT_WRITE_DATA_FILE});
+  EXPECT_EQ(messages.Texts(), Names{MSG_CANT_OPEN_DATA_FILE});  // a folder in its place
   EXPECT_EQ(Levels(1, "Light Year"), 8 | 1);
   EXPECT_EQ(Levels(1, "Metre"), 15);
   Names left = Entries(C().leftUnits);

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "settings/store/env_lookup.h"
-#include "settings/store/safe_file.h"
+#include "files/safe_file.h"
 
 namespace tolvan {
 

@@ -1,4 +1,4 @@
-#include "settings/store/safe_file.h"
+#include "files/safe_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
