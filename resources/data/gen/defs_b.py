@@ -12,9 +12,11 @@ def prefixed(k, stem, units_stem, src, table):
 
 # ---- Science & Technology: one star (or small tree) per physical kind ----
 k = kind(SCI, "Temperature", "Kelvin", "K", "SI", 1)
+# Every scale is linked directly to Celsius, so that any two scales are at
+# most two records apart and the fixed points come out exact.
 k.add("Celsius", 1, "tempC()", "SI", 1, offset=F("-273.15"))
-k.per("Rankine", F("1.8"), "tempR()", "TEMP", 3)
-k.add("Fahrenheit", 1, "tempF()", "TEMP", 1, parent="Rankine", offset=F("-459.67"))
+k.per("Rankine", F("1.8"), "tempR()", "TEMP", 3, parent="Celsius", offset=F("-491.67"))
+k.per("Fahrenheit", F("1.8"), "tempF()", "TEMP", 1, parent="Celsius", offset=F("-32"))
 k.per("Reaumur", F("0.8"), "tempreaumur()", "TEMP", 3, parent="Celsius")
 k.per("Romer", F("0.525"), None, "TEMP", 4, parent="Celsius", offset=F("-7.5"))
 k.per("Delisle", F("-1.5"), None, "TEMP", 4, parent="Celsius", offset=F("-150"))
