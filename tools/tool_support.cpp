@@ -14,6 +14,18 @@
 namespace tolvan::tool {
 namespace {
 
+// A country code: decimal digits only, 0 to 32767.
+std::optional<int> ParseCountry(const std::string& text) {
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > 32767) return std::nullopt;
+  return value;
+}
+
 bool Contains(const std::vector<std::string>& list, const std::string& s) {
   for (const auto& x : list)
     if (x == s) return true;
@@ -46,8 +58,17 @@ Arguments ParseArguments(const std::vector<std::string>& args,
                          const std::vector<std::string>& valued,
                          const std::vector<std::string>& flags) {
   Arguments a;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (optionsEnded) {
+      a.positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       a.help = true;
       continue;
@@ -68,6 +89,10 @@ Arguments ParseArguments(const std::vector<std::string>& args,
             return a;
           }
           value = args[++i];
+        }
+        if (name == "country" && !ParseCountry(*value)) {
+          a.error = "--country takes a country code from 0 to 32767, not \"" + *value + "\"";
+          return a;
         }
         a.options[name] = *value;
       } else {
@@ -116,14 +141,19 @@ std::filesystem::path SettingsPathOption(const Arguments& args) {
 }
 
 int CountryOption(const Arguments& args) {
-  if (args.Has("country")) return std::atoi(args.Get("country").c_str());
+  if (args.Has("country")) return ParseCountry(args.Get("country")).value_or(0);
   return CountryCodeFromLocale();
 }
 
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
-                      ConversionData& data) {
+                      ConversionData& data, bool mustExist) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;  // a new data file starts empty
+  if (!std::filesystem::exists(path, ec)) {
+    if (!mustExist) return true;  // a new data file starts empty
+    PrintMessage("tolvan-tool: the data file " + path.string() + " cannot be opened: " +
+                 (ec ? ec.message() : std::string("there is no such file")));
+    return false;
+  }
   ReadOnlyOps ops;
   DataFile file(path, messages, countryCode, ops);
   if (!file.LoadConversionData(data)) return false;

@@ -16,7 +16,9 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
 
-// Options ("--name value" or "--name=value", or flags) and positional arguments.
+// Options ("--name value" or "--name=value", or flags) and positional
+// arguments; "--" ends the options. A --country that is not a code from 0 to
+// 32767 is an error.
 struct Arguments {
   std::map<std::string, std::string> options;
   std::vector<std::string> positional;
@@ -62,9 +64,10 @@ int CountryOption(const Arguments& args);
 
 // Loads the data file into `data` without ever writing it (the spelling pass
 // after loading does not save). A missing file gives empty tables without a
-// message. False, after telling the user, when the file is unusable.
+// message, unless `mustExist` (a command that only reads). False, after
+// telling the user, when the file is missing that way or unusable.
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
-                      ConversionData& data);
+                      ConversionData& data, bool mustExist = false);
 
 // A view by its settings-section name (letter case ignored) or number 0..9.
 std::optional<Category> ParseView(const std::string& text);
