@@ -13,6 +13,18 @@
 namespace tolvan::tool {
 namespace {
 
+// A country code: decimal digits only, 0 to 32767.
+std::optional<int> ParseCountry(const std::string& text) {
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > 32767) return std::nullopt;
+  return value;
+}
+
 bool Contains(const std::vector<std::string>& list, const std::string& s) {
   for (const auto& x : list)
     if (x == s) return true;
@@ -25,8 +37,17 @@ Arguments ParseArguments(const std::vector<std::string>& args,
                          const std::vector<std::string>& valued,
                          const std::vector<std::string>& flags) {
   Arguments a;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (optionsEnded) {
+      a.positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       a.help = true;
       continue;
@@ -47,6 +68,10 @@ Arguments ParseArguments(const std::vector<std::string>& args,
             return a;
           }
           value = args[++i];
+        }
+        if (name == "country" && !ParseCountry(*value)) {
+          a.error = "--country takes a country code from 0 to 32767, not \"" + *value + "\"";
+          return a;
         }
         a.options[name] = *value;
       } else {
@@ -95,13 +120,18 @@ std::filesystem::path SettingsPathOption(const Arguments& args) {
 }
 
 int CountryOption(const Arguments& args) {
-  if (args.Has("country")) return std::atoi(args.Get("country").c_str());
+  if (args.Has("country")) return ParseCountry(args.Get("country")).value_or(0);
   return CountryCodeFromLocale();
 }
 
-bool LoadDataFile(DataFile& file, ConversionData& data) {
+bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist) {
   std::error_code ec;
-  if (!std::filesystem::exists(file.Path(), ec)) return true;  // a new data file starts empty
+  if (!std::filesystem::exists(file.Path(), ec)) {
+    if (!mustExist) return true;  // a new data file starts empty
+    PrintMessage("tolvan-tool: the data file " + file.Path().string() + " cannot be opened: " +
+                 (ec ? ec.message() : std::string("there is no such file")));
+    return false;
+  }
   // The spelling pass does not save: only a command that changes the data
   // writes the file.
   if (!file.LoadConversionData(data, false)) return false;
@@ -113,9 +143,9 @@ bool LoadDataFile(DataFile& file, ConversionData& data) {
 }
 
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
-                      ConversionData& data) {
+                      ConversionData& data, bool mustExist) {
   DataFile file(path, messages, countryCode);
-  return LoadDataFile(file, data);
+  return LoadDataFile(file, data, mustExist);
 }
 
 std::optional<Category> ParseView(const std::string& text) {

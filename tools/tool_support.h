@@ -17,7 +17,9 @@ inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
 
-// Options ("--name value" or "--name=value", or flags) and positional arguments.
+// Options ("--name value" or "--name=value", or flags) and positional
+// arguments; "--" ends the options. A --country that is not a code from 0 to
+// 32767 is an error.
 struct Arguments {
   std::map<std::string, std::string> options;
   std::vector<std::string> positional;
@@ -63,13 +65,14 @@ int CountryOption(const Arguments& args);
 
 // Loads the data file into `data` without writing it (the spelling pass
 // after loading does not save). A missing file gives empty tables without a
-// message. False, after telling the user, when the file is unusable. A file
+// message, unless `mustExist` (a command that only reads). False, after
+// telling the user, when the file is missing that way or unusable. A file
 // that ends inside its records is used with the missing records empty; a
 // later save of `file` keeps the incomplete file aside first.
-bool LoadDataFile(DataFile& file, ConversionData& data);
+bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist = false);
 // The same for a command that never writes the data file.
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
-                      ConversionData& data);
+                      ConversionData& data, bool mustExist = false);
 
 // A view by its settings-section name (letter case ignored) or number 0..9.
 std::optional<Category> ParseView(const std::string& text);

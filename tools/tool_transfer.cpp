@@ -223,7 +223,7 @@ int RunExport(const std::vector<std::string>& argv) {
 
   ConsoleMessages messages;
   ConversionData data;
-  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data))
+  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data, true))
     return EXIT_FAILED;
   bool ok =
       args.Has("user-levels")

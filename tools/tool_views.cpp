@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/time_text.h"
+#include "numtext/number_format.h"
 #include "platform/api/clock.h"
 #include "settings/store/profile_store.h"
 #include "tool_commands.h"
@@ -19,21 +20,28 @@ namespace tolvan::tool {
 namespace {
 
 constexpr const char* CONVERT_USAGE =
-    "usage: tolvan-tool convert [--data FILE] [--settings FILE] [--country N] VIEW VALUE FROM TO\n";
+    "usage: tolvan-tool convert [--data FILE] [--settings FILE] [--country N] [--plain] [--]\n"
+    "                           VIEW VALUE FROM TO\n";
 constexpr const char* CONVERT_HELP =
     "Prints what the main window's right side shows when VALUE is typed on the left with\n"
     "FROM selected in the left list and TO in the right list of view VIEW.\n"
     "  VIEW      a view's name (\"Distance\", \"All Categories\"...) or number 0..9\n"
     "  FROM, TO  unit names as the lists show them (with their tag, e.g. \"Metre (Dis)\",\n"
     "            in All Categories)\n"
-    "VALUE is typed one character at a time, so characters the window would refuse are\n"
-    "dropped. Decimals, zero cutting and separators come from the settings file; World\n"
-    "Time shows times of day; \"None\" when no chain of conversions links the units.\n"
-    "A FROM or TO that its list does not show at any level is refused (status 2).\n"
+    "VALUE is checked as the window checks typing; a VALUE the window would not take as it\n"
+    "stands (a minus sign in Currency & Commodities, 25:00 in World Time, a letter, more\n"
+    "characters than the edit holds) is refused (status 2), never changed. Decimals, zero\n"
+    "cutting and separators come from the settings file; World Time shows times of day;\n"
+    "\"None\" when no chain of conversions links the units. A FROM or TO that its list does\n"
+    "not show at any level is refused (status 2); a data file that cannot be read gives\n"
+    "status 1.\n"
     "  --data FILE      data file (default: TOLVAN.DAT beside the program)\n"
     "  --settings FILE  settings file (default: the program's TOLVAN.INI)\n"
-    "  --country N      country code for the spelling of metre and litre (default: that\n"
-    "                   of the locale)\n";
+    "  --country N      country code 0..32767 for the spelling of metre and litre\n"
+    "                   (default: that of the locale)\n"
+    "  --plain          the number for scripts: no thousands separators and a C-style\n"
+    "                   exponent (1.5e+06), with the decimals of the settings\n"
+    "  --               ends the options (for a VALUE or unit that starts with \"-\")\n";
 
 constexpr const char* LIST_USAGE =
     "usage: tolvan-tool list [--data FILE] [--settings FILE] [--country N] VIEW [LEVEL]\n";
@@ -42,8 +50,9 @@ constexpr const char* LIST_HELP =
     "level LEVEL (1..4, default 1), one per line, in list order.\n"
     "  --data FILE      data file (default: TOLVAN.DAT beside the program)\n"
     "  --settings FILE  settings file (default: the program's TOLVAN.INI)\n"
-    "  --country N      country code for the spelling of metre and litre (default: that\n"
-    "                   of the locale)\n";
+    "  --country N      country code 0..32767 for the spelling of metre and litre\n"
+    "                   (default: that of the locale)\n"
+    "  --               ends the options\n";
 
 int Usage(const char* usage, const std::string& error) {
   std::cerr << "tolvan-tool: " << error << "\n" << usage;
@@ -62,26 +71,67 @@ class SystemClock : public Clock {
 
 }  // namespace
 
-std::string TypeAndConvert(const ConversionData& data, Category view, const std::string& value,
-                           const std::string& from, const std::string& to,
-                           const DisplaySettings& display, const std::string& currentTime) {
-  const Category working = EntryCategory(view, from);
-  const bool worldTime = working == WORLD_TIME;
+// VALUE typed into the left edit one character at a time, as the window
+// checks each keystroke. The typed text, or the reason the window would not
+// take VALUE as it stands (a refused character, or the edit full).
+struct TypedValue {
+  std::string text;
+  std::string refusal;  // empty: taken as it stands
+};
+
+TypedValue TypeValue(Category view, Category working, const std::string& value, bool commas) {
   const std::size_t limit = (view == WORLD_TIME) ? TIME_EDIT_LIMIT : NUMBER_EDIT_LIMIT;
-  // Typing: each keystroke is checked, a refused one is undone; the edit
-  // takes no more characters once it is full.
-  std::string text, lastValid;
-  for (char ch : value) {
-    if (text.size() >= limit) break;
-    CheckedText checked = CheckEditText(text + ch, lastValid, working, view, display.commas != 0);
-    if (!checked.changed) continue;
-    text = checked.text;
+  TypedValue typed;
+  if (value.empty()) {
+    typed.refusal = "VALUE is empty";
+    return typed;
+  }
+  std::string lastValid;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const std::string position = "character " + std::to_string(i + 1) + " (\"" + value[i] + "\")";
+    if (typed.text.size() >= limit) {
+      typed.refusal = "the value edit holds " + std::to_string(limit) + " characters" +
+                      (commas && working != WORLD_TIME ? " (thousands separators included)" : "") +
+                      " and is full before " + position;
+      return typed;
+    }
+    const std::string attempt = typed.text + value[i];
+    CheckedText checked = CheckEditText(attempt, lastValid, working, view, commas);
+    if (!checked.changed ||
+        StripThousandsSeparators(checked.text) != StripThousandsSeparators(attempt)) {
+      typed.refusal = position + " is refused";
+      if (working == WORLD_TIME) {
+        typed.refusal += ": a time of day is h:mm or hh:mm, from 0:00 to 23:59";
+      } else if (value[i] == '-' && view == CURRENCY) {
+        typed.refusal += ": Currency & Commodities takes no minus sign";
+      } else {
+        typed.refusal += ": it does not continue a number";
+      }
+      return typed;
+    }
+    typed.text = checked.text;
     lastValid = checked.lastValid;
   }
+  return typed;
+}
+
+// The C library's form of a shown number (its separators removed): an
+// exponent of at least two digits ("1.5e+006" is "1.5e+06").
+std::string PlainNumber(std::string text) {
+  const auto e = text.find('e');
+  if (e == std::string::npos || e + 2 >= text.size()) return text;
+  std::size_t digits = e + 2;  // after the sign
+  while (text.size() - digits > 2 && text[digits] == '0') text.erase(digits, 1);
+  return text;
+}
+
+std::string Convert(const ConversionData& data, Category view, const std::string& typed,
+                    const std::string& from, const std::string& to, const DisplaySettings& display,
+                    const std::string& currentTime) {
   EngineState state;
   EngineConverter converter(data, state, ConvertContext{view, 0, nullptr});
   ConversionRequest request;
-  request.sourceText = text;
+  request.sourceText = typed;
   request.sourceEntry = from;
   request.targetEntry = to;
   request.sourceIsLeft = true;
@@ -90,13 +140,13 @@ std::string TypeAndConvert(const ConversionData& data, Category view, const std:
   SideResult result = ConvertEditText(request, display, converter);
   if (result.noConversion) return std::string(NONE_TEXT);
   if (result.targetText) return *result.targetText;
-  // Nothing converted (an empty side or "-"): the right side keeps what the
-  // filled lists gave it.
-  return worldTime ? "0:00" : "0";
+  // Nothing converted ("-" alone): the right side keeps what the filled
+  // lists gave it.
+  return EntryCategory(view, from) == WORLD_TIME ? "0:00" : "0";
 }
 
 int RunConvert(const std::vector<std::string>& argv) {
-  Arguments args = ParseArguments(argv, {"data", "settings", "country"}, {});
+  Arguments args = ParseArguments(argv, {"data", "settings", "country"}, {"plain"});
   if (args.help) {
     std::cout << CONVERT_USAGE << CONVERT_HELP;
     return EXIT_OK;
@@ -108,7 +158,7 @@ int RunConvert(const std::vector<std::string>& argv) {
 
   ConsoleMessages messages;
   ConversionData data;
-  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data))
+  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data, true))
     return EXIT_FAILED;
   // The window can select only what its lists show; for any other name
   // "None" would wrongly say that no chain of conversions links the units.
@@ -128,10 +178,18 @@ int RunConvert(const std::vector<std::string>& argv) {
                  "the right list of " + args.positional[0] + " shows no " + args.positional[3]);
   ProfileStore settings(SettingsPathOption(args));
   DisplaySettings display = ReadDisplaySettings(settings);
+  const std::string& from = args.positional[2];
+  const TypedValue typed =
+      TypeValue(*view, EntryCategory(*view, from), args.positional[1], display.commas != 0);
+  if (!typed.refusal.empty()) {
+    return Usage(CONVERT_USAGE, "the window would not take VALUE \"" + args.positional[1] +
+                                    "\" as it stands: " + typed.refusal);
+  }
   SystemClock clock;
-  std::cout << TypeAndConvert(data, *view, args.positional[1], args.positional[2],
-                              args.positional[3], display, CurrentTimeText(clock))
-            << "\n";
+  const std::string shown =
+      Convert(data, *view, typed.text, from, args.positional[3], display, CurrentTimeText(clock));
+  const bool plain = args.Has("plain") && EntryCategory(*view, from) != WORLD_TIME;
+  std::cout << (plain ? PlainNumber(StripThousandsSeparators(shown)) : shown) << "\n";
   return EXIT_OK;
 }
 
@@ -155,7 +213,7 @@ int RunList(const std::vector<std::string>& argv) {
 
   ConsoleMessages messages;
   ConversionData data;
-  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data))
+  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data, true))
     return EXIT_FAILED;
   for (const auto& entry : FillUnitLists(data, *view, level - 1).left) std::cout << entry << "\n";
   return EXIT_OK;

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace tolvan {
@@ -15,6 +17,17 @@ bool NameIs(const char (&field)[N], std::string_view name) {
   return name.size() == static_cast<std::size_t>(N) || field[name.size()] == '\0';
 }
 
+// a - b, or exactly 0 when the two cancel down to their rounding error: a
+// difference within a few units of the last place of the larger one (2^-60
+// of it) carries no digit of the inputs, only the rounding of the product
+// and of the stored decimals (32 °F is 0 °C, not 2.8e-17).
+Extended Difference(Extended a, Extended b) {
+  const Extended d = a - b;
+  if (!std::isfinite(d)) return d;
+  const Extended scale = std::max(std::fabs(a), std::fabs(b));
+  return std::fabs(d) <= std::ldexp(scale, -60) ? Extended(0) : d;
+}
+
 }  // namespace
 
 std::optional<Extended> EvaluateLink(const ConversionData& data, Category category,
@@ -25,12 +38,12 @@ std::optional<Extended> EvaluateLink(const ConversionData& data, Category catego
   for (const ConversionRecord& r : data[category].conversions) {
     if (NameIs(r.from, a) && NameIs(r.to, b)) {
       if (category == WORLD_TIME) return x - r.offset;
-      return x * r.rate - r.offset;
+      return Difference(x * r.rate, r.offset);
     }
     if (NameIs(r.from, b) && NameIs(r.to, a)) {
       if (category == WORLD_TIME) return x + r.offset;
       if (r.rate == 0) return std::nullopt;
-      return (x + r.offset) / r.rate;
+      return Difference(x, -r.offset) / r.rate;
     }
   }
   return std::nullopt;

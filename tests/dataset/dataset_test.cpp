@@ -13,6 +13,8 @@
 
 #include "dataset_support.h"
 #include "engine/engine.h"
+#include "numtext/number_format.h"
+#include "numtext/number_input.h"
 
 namespace tolvan::dataset {
 namespace {
@@ -201,8 +203,8 @@ TEST(DefaultData, DefiningValuesHoldToFullPrecision) {
       {AREA_VOLUME, "Barrel (oil)", "Cubic metre", 1, 0.158987294928L},
       {AREA_VOLUME, "Gallon (imperial)", "Cubic metre", 1, 0.00454609L},
       {AREA_VOLUME, "Gallon (US)", "Cubic metre", 1, 0.003785411784L},
-      {SCIENCE, "Calorie (thermochemical)", "Joule", 1, 4.184L},
-      {SCIENCE, "Calorie (International Table)", "Joule", 1, 4.1868L},
+      {SCIENCE, "Calorie (th)", "Joule", 1, 4.184L},
+      {SCIENCE, "Calorie (IT)", "Joule", 1, 4.1868L},
       {SCIENCE, "Atmosphere (standard)", "Pascal", 1, 101325},
       {SCIENCE, "Torr", "Pascal", 760, 101325},
       {SCIENCE, "Fahrenheit", "Celsius", 212, 100},
@@ -222,6 +224,40 @@ TEST(DefaultData, DefiningValuesHoldToFullPrecision) {
     ASSERT_TRUE(got) << c.from << " to " << c.to;
     EXPECT_LE(RelativeError(*got, c.want), 1e-18L)
         << c.x << " " << c.from << " gives " << static_cast<double>(*got) << " " << c.to;
+  }
+}
+
+// Every scale is one record from Celsius, so any two are at most two records
+// apart; at absolute zero, -40, freezing and boiling every pair shows the
+// exact value (0 as "0", never rounding noise or "-0").
+TEST(DefaultData, TemperatureScalesAtTheFixedPoints) {
+  FakeMessageBoxes messages;
+  const ConversionData data = LoadDefaultData(44, messages);
+  Engine engine{data, {}};
+  const struct {
+    const char* name;
+    const char* at[4];  // absolute zero, -40 °C, freezing, boiling
+  } scales[] = {
+      {"Celsius", {"-273.15", "-40", "0", "100"}},
+      {"Kelvin", {"0", "233.15", "273.15", "373.15"}},
+      {"Fahrenheit", {"-459.67", "-40", "32", "212"}},
+      {"Rankine", {"0", "419.67", "491.67", "671.67"}},
+      {"Reaumur", {"-218.52", "-32", "0", "80"}},
+      {"Romer", {"-135.90375", "-13.5", "7.5", "60"}},
+      {"Delisle", {"559.725", "210", "150", "0"}},
+      {"Degree Newton", {"-90.1395", "-13.2", "0", "33"}},
+  };
+  for (const auto& from : scales) {
+    for (const auto& to : scales) {
+      if (&from == &to) continue;
+      for (int point = 0; point < 4; ++point) {
+        const auto got = engine.Run(SCIENCE, from.name, to.name, ReadNumberText(from.at[point]));
+        ASSERT_TRUE(got) << from.name << " to " << to.name;
+        EXPECT_EQ(FormatNumber(*got, 10, 1, false), to.at[point])
+            << from.at[point] << " " << from.name << " to " << to.name;
+        EXPECT_EQ(engine.state.ConversionPath[2], 0) << from.name << " to " << to.name;
+      }
+    }
   }
 }
 

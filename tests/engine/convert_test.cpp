@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <tuple>
@@ -82,6 +83,23 @@ TEST_F(ConvertTest, DirectRecordsBothWays) {
                 static_cast<double>(c.expected), 1e-12);
     ExpectConverted();
   }
+}
+
+TEST_F(ConvertTest, CancellationLeavesZeroNotRoundingNoise) {
+  // R = C * 1.8 + 491.67: at absolute zero the product rounds one unit in the
+  // last place away from 491.67; the difference is noise, not a value.
+  Add(DISTANCE, "C", "R", 1.8L, -491.67L);
+  Add(DISTANCE, "S", "T", 1, 1e17L);
+  const Extended zero = *EvaluateLink(data, DISTANCE, "C", "R", -273.15L);
+  EXPECT_EQ(zero, 0);
+  EXPECT_FALSE(std::signbit(zero));
+  EXPECT_EQ(*EvaluateLink(data, DISTANCE, "R", "C", 491.67L), 0);
+  // Differences the inputs do hold stay: 1e17 + 16 is 16 more than 1e17.
+  EXPECT_EQ(*EvaluateLink(data, DISTANCE, "S", "T", 1e17L + 16), 16);
+  EXPECT_EQ(*EvaluateLink(data, DISTANCE, "T", "S", 16 - 1e17L), 16);
+  EXPECT_NEAR(static_cast<double>(*EvaluateLink(data, DISTANCE, "C", "R", -273.14L)), 0.018, 1e-12);
+  const Extended inf = std::numeric_limits<Extended>::infinity();
+  EXPECT_EQ(*EvaluateLink(data, DISTANCE, "S", "T", inf), inf);
 }
 
 TEST_F(ConvertTest, ReverseOverRateZeroFails) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "numtext/number_format.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {
@@ -43,8 +44,6 @@ class ToolTest : public ::testing::Test {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(folder.File("out.txt")),
             ReadText(folder.File("err.txt"))};
   }
-  // convert and list need the main window's rules, which a build may lack.
-  bool ViewsBuilt() { return Tool({"list", "--help"}).status == 0; }
   std::vector<std::string> Files() { return {"--data", dat.string(), "--settings", ini.string()}; }
   ToolRun Import(std::vector<std::string> extra, const std::string& file,
                  const std::string& input = "") {
@@ -131,7 +130,6 @@ TEST_F(ToolTest, AnswersComeFromTheOptionsAndStandardInput) {
                      file.string(), "y\nmaybe\nn\nall\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("Select OK to skip line or Cancel to abort\n> OK\n"), std::string::npos);
-  if (!ViewsBuilt()) GTEST_SKIP() << "list is not part of this build";
   r = Tool({"list", "--data", dat.string(), "--settings", ini.string(), "1"});
   EXPECT_EQ(r.out, "Foot\nInch\nMile\n");  // Yard was declined
 
@@ -143,7 +141,6 @@ TEST_F(ToolTest, AnswersComeFromTheOptionsAndStandardInput) {
 }
 
 TEST_F(ToolTest, ConvertShowsWhatTheWindowShows) {
-  if (!ViewsBuilt()) GTEST_SKIP() << "convert is not part of this build";
   ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
   struct Case {
     std::vector<std::string> args;
@@ -151,9 +148,10 @@ TEST_F(ToolTest, ConvertShowsWhatTheWindowShows) {
   };
   const Case cases[] = {
       {{"Distance", "1234.5", "Foot", "Centimetre"}, "37,627.56\n"},
-      {{"1", "12a", "Inch", "Centimetre"}, "30.48\n"},
+      {{"1", "12", "Inch", "Centimetre"}, "30.48\n"},
+      {{"Distance", "-5", "Inch", "Centimetre"}, "-12.7\n"},
       {{"All Categories", "1", "Inch (Dis)", "Centimetre (Dis)"}, "2.54\n"},
-      {{"World Time", "10:30+", "GMT", "Paris"}, "11:30\n"},
+      {{"World Time", "10:30", "GMT", "Paris"}, "11:30\n"},
       {{"All Categories", "1", "Foot (Dis)", "Shilling (Cur)"}, "None\n"},
       {{"Currency & Commodities", "3", "Pound Sterling", "Shilling"}, "60.00\n"},
   };
@@ -308,11 +306,9 @@ TEST_F(ToolTest, ADataFileCutShortIsUsedAndKeptByTheNextSave) {
   // The last unit cut short: every list but its own is whole.
   const std::string cut = whole.substr(0, whole.size() - 10);
   std::ofstream(dat, std::ios::binary | std::ios::trunc) << cut;
-  if (ViewsBuilt()) {
-    r = Tool({"list", "--data", dat.string(), "--settings", ini.string(), "Distance", "4"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Centimetre\nFoot\nInch\n");
-  }
+  r = Tool({"list", "--data", dat.string(), "--settings", ini.string(), "Distance", "4"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Centimetre\nFoot\nInch\n");
   auto more = folder.Write("more.tvl", "[Tolvan V2.00]\r\n[Distance]\r\nFoot,Inch,12,0");
   r = Import({}, more.string());
   EXPECT_EQ(r.status, 0) << r.err;
@@ -337,20 +333,149 @@ TEST_F(ToolTest, BadArgumentsGiveUsageAndStatusTwo) {
       {"convert", "Distance", "1", "Foot"},
       {"convert", "Galaxy", "1", "a", "b"},
       {"list", "Distance", "5"},
+      {"convert", "--country", "abc", "Distance", "1", "Foot", "Inch"},
+      {"convert", "--country", "4294967297", "Distance", "1", "Foot", "Inch"},
+      {"convert", "--country", "-1", "Distance", "1", "Foot", "Inch"},
+      {"list", "--country=1x", "Distance"},
+      {"convert", "--", "--plain", "Distance", "1", "Foot"},  // "--plain" is VIEW here
   };
-  const bool views = ViewsBuilt();
   for (const auto& args : cases) {
-    if (!views && !args.empty() && (args[0] == "convert" || args[0] == "list")) continue;
     ToolRun r = Tool(args);
     EXPECT_EQ(r.status, 2) << (args.empty() ? "" : args[0]);
     EXPECT_NE(r.err.find("usage: tolvan-tool"), std::string::npos) << r.err;
   }
-  std::vector<const char*> commands = {"import", "export"};
-  if (views) commands.insert(commands.end(), {"convert", "list"});
-  for (const char* command : commands) {
+  for (const char* command : {"import", "export", "convert", "list"}) {
     ToolRun r = Tool({command, "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind(std::string("usage: tolvan-tool ") + command, 0), 0u) << r.out;
+  }
+}
+
+// A VALUE the window would change as it is typed is refused, never changed:
+// a script must not get the answer for another value.
+TEST_F(ToolTest, ConvertRefusesAValueTheWindowWouldChange) {
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  const struct {
+    std::vector<std::string> args;
+    const char* reason;
+  } cases[] = {
+      {{"Currency & Commodities", "-5", "Pound Sterling", "Shilling"}, "takes no minus sign"},
+      {{"World Time", "25:00", "GMT", "Paris"}, "character 2 (\"5\") is refused: a time of day"},
+      {{"World Time", "7:60", "GMT", "Paris"}, "character 3 (\"6\") is refused: a time of day"},
+      {{"World Time", "10:300", "GMT", "Paris"}, "holds 5 characters and is full"},
+      {{"World Time", "9:30+", "GMT", "Paris"}, "character 5 (\"+\") is refused"},
+      {{"Distance", "12a", "Inch", "Centimetre"}, "character 3 (\"a\") is refused"},
+      {{"Distance", "1.2.3", "Inch", "Centimetre"}, "character 4 (\".\") is refused"},
+      {{"Distance", "12345678901234567890", "Inch", "Centimetre"},
+       "holds 18 characters (thousands separators included) and is full before character 15"},
+      {{"Distance", "", "Inch", "Centimetre"}, "VALUE is empty"},
+  };
+  for (const auto& c : cases) {
+    auto args = Files();
+    args.insert(args.begin(), "convert");
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolRun r = Tool(args);
+    EXPECT_EQ(r.status, 2) << c.args[1];
+    EXPECT_EQ(r.out, "") << c.args[1];
+    EXPECT_NE(r.err.find("would not take VALUE \"" + c.args[1] + "\" as it stands"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+  }
+  // Without separators more digits fit; "--" ends the options.
+  std::ofstream(ini) << "[Tolvan]\nCommas=0\n";
+  ToolRun r = Tool({"convert", "--data", dat.string(), "--settings", ini.string(), "--", "Distance",
+                    "-123456789012345678", "Inch", "Inch"});
+  EXPECT_EQ(r.status, 2) << r.err;  // 19 characters
+  r = Tool({"convert", "--data", dat.string(), "--settings", ini.string(), "--", "Distance",
+            "-12345678901234567", "Inch", "Inch"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "-12345678901234567\n");
+}
+
+TEST_F(ToolTest, AMissingDataFileIsNamed) {
+  const std::string missing = folder.File("nowhere/TOLVAN.DAT").string();
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"convert", "--data", missing, "Distance", "1", "Mile", "Foot"},
+        std::vector<std::string>{"list", "--data", missing, "Distance"},
+        std::vector<std::string>{"export", "--data", missing, folder.File("x.tvl").string()}}) {
+    ToolRun r = Tool(args);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_EQ(r.err, "tolvan-tool: the data file " + missing +
+                         " cannot be opened: there is no such file\n");
+  }
+}
+
+// --plain: no separators, a C-style exponent, the decimals of the settings;
+// read back by strtold it is the value the window shows.
+TEST_F(ToolTest, PlainOutputReadsBackAsTheShownValue) {
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  const struct {
+    const char* value;
+    const char* from;
+    const char* to;
+    const char* plain;
+  } cases[] = {
+      {"1234.5", "Foot", "Centimetre", "37627.56"},
+      {"123456789012", "Foot", "Centimetre", "3.76e+12"},
+      {"99999999999999", "Foot", "Centimetre", "3.04e+15"},
+      {"0.0000000001", "Centimetre", "Foot", "0"},
+      {"-1", "Inch", "Centimetre", "-2.54"},
+  };
+  std::ofstream(ini) << "[Tolvan]\nGeneralDec=2\n";
+  for (const auto& c : cases) {
+    auto args = Files();
+    args.insert(args.begin(), "convert");
+    ToolRun shown = Tool([&] {
+      auto a = args;
+      a.insert(a.end(), {"Distance", c.value, c.from, c.to});
+      return a;
+    }());
+    ToolRun plain = Tool([&] {
+      auto a = args;
+      a.insert(a.end(), {"--plain", "Distance", c.value, c.from, c.to});
+      return a;
+    }());
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, std::string(c.plain) + "\n") << c.value;
+    std::string text = shown.out.substr(0, shown.out.size() - 1);
+    EXPECT_EQ(std::strtold(plain.out.c_str(), nullptr),
+              ReadNumberText(StripThousandsSeparators(text)))
+        << c.value << " shows " << text;
+  }
+}
+
+// The temperature scales of the default data through the command line: every
+// pair at absolute zero, -40, freezing and boiling gives the exact value.
+TEST_F(ToolTest, TemperatureScalesAtTheFixedPoints) {
+  const std::filesystem::path science = std::filesystem::path(TOLVAN_DATASET_DIR) / "science.tvl";
+  ASSERT_EQ(Import({"--new", "all"}, science.string()).status, 0);
+  const struct {
+    const char* name;
+    const char* at[4];
+  } scales[] = {
+      {"Celsius", {"-273.15", "-40", "0", "100"}},
+      {"Kelvin", {"0", "233.15", "273.15", "373.15"}},
+      {"Fahrenheit", {"-459.67", "-40", "32", "212"}},
+      {"Rankine", {"0", "419.67", "491.67", "671.67"}},
+      {"Reaumur", {"-218.52", "-32", "0", "80"}},
+      {"Romer", {"-135.90375", "-13.5", "7.5", "60"}},
+      {"Delisle", {"559.725", "210", "150", "0"}},
+      {"Degree Newton", {"-90.1395", "-13.2", "0", "33"}},
+  };
+  std::ofstream(ini) << "[Tolvan]\nCommas=0\n";
+  for (const auto& from : scales) {
+    for (const auto& to : scales) {
+      if (&from == &to) continue;
+      for (int point = 0; point < 4; ++point) {
+        auto args = Files();
+        args.insert(args.begin(), "convert");
+        args.insert(args.end(), {"--", "Science & Technology", from.at[point], from.name, to.name});
+        ToolRun r = Tool(args);
+        EXPECT_EQ(r.out, std::string(to.at[point]) + "\n")
+            << from.at[point] << " " << from.name << " to " << to.name << ": " << r.err;
+      }
+    }
   }
 }
 

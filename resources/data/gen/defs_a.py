@@ -6,7 +6,7 @@ from constants import *  # noqa: F401,F403
 # ---- Currency & Commodities: only relations fixed by definition or law ----
 k = kind(CUR, "Euro and its fixed rates", "Euro", None, "EUR", 1)
 k.add("Euro cent", F("0.01"), None, "EUR", 1)
-k.add("ECU (European Currency Unit)", 1, None, "EUR", 3)
+k.add("ECU", 1, None, "EUR", 3)
 for name, rate, lvl in [
         ("Austrian schilling", "13.7603", 3), ("Belgian franc", "40.3399", 3),
         ("Croatian kuna", "7.53450", 3), ("Cypriot pound", "0.585274", 3),

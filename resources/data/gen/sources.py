@@ -110,7 +110,7 @@ SOURCES = {
     "ASTRO": "Mean astronomical periods at epoch J2000.0, rounded as commonly tabulated (Explanatory "
              "Supplement to the Astronomical Almanac; sidereal day 86164.09054 s from the JPL "
              "astrodynamic parameters); they change slowly and are not definitions.",
-    "TEMP": "Temperature scales: degF = degR - 459.67 and degR = 1.8 K (NIST SP 811); Reaumur = 0.8 degC; "
+    "TEMP": "Temperature scales: degF = 1.8 degC + 32 and degR = 1.8 (degC + 273.15) (NIST SP 811); Reaumur = 0.8 degC; "
             "Romer = degC x 21/40 + 7.5; Delisle = (100 - degC) x 1.5; Newton = degC x 33/100.",
     "GAS": "UK cooker gas mark, marks 1 to 9: degF = 250 + 25 x mark (a convention; fractional marks "
            "below 1 do not follow it).",
