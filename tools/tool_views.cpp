@@ -30,7 +30,8 @@ constexpr const char* CONVERT_HELP =
     "dropped. Decimals, zero cutting and separators come from the settings file; World\n"
     "Time shows times of day; \"None\" when no chain of conversions links the units.\n"
     "A FROM or TO that its list does not show at any level is refused (status 2).\n"
-    "  --data FILE      data file (default: TOLVAN.DAT beside the program)\n"
+    "  --data FILE      data file (default: TOLVAN.DAT beside the program, else the user's\n"
+    "                   ~/.local/share/tolvan/TOLVAN.DAT, made from the shipped data)\n"
     "  --settings FILE  settings file (default: the program's TOLVAN.INI)\n"
     "  --country N      country code for the spelling of metre and litre (default: that\n"
     "                   of the locale)\n";
@@ -40,7 +41,8 @@ constexpr const char* LIST_USAGE =
 constexpr const char* LIST_HELP =
     "Prints the entries of the left unit list of view VIEW (name or number 0..9) at user\n"
     "level LEVEL (1..4, default 1), one per line, in list order.\n"
-    "  --data FILE      data file (default: TOLVAN.DAT beside the program)\n"
+    "  --data FILE      data file (default: TOLVAN.DAT beside the program, else the user's\n"
+    "                   ~/.local/share/tolvan/TOLVAN.DAT, made from the shipped data)\n"
     "  --settings FILE  settings file (default: the program's TOLVAN.INI)\n"
     "  --country N      country code for the spelling of metre and litre (default: that\n"
     "                   of the locale)\n";

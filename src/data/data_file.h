@@ -65,8 +65,4 @@ class DataFile {
   bool keepRejectedFile_ = false;  // the file on disk was rejected and not yet kept aside
 };
 
-// TOLVAN.DAT beside the running executable (TOLVAN.DAT in the current
-// folder only when the executable's path cannot be read).
-std::filesystem::path DefaultDataPath();
-
 }  // namespace tolvan

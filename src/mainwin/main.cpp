@@ -12,6 +12,7 @@
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/window_support.h"
 #include "settings/store/country_code.h"
+#include "settings/store/data_location.h"
 #include "settings/store/profile_store.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +32,14 @@ int main(int argc, char** argv) {
   QtSingleInstance instance(QtSingleInstance::DefaultServerName());
   PlatformServices services{messages, timers,    clock,   cursor,   screen,
                             help,     clipboard, dialogs, instance, CountryCodeFromLocale()};
-  ProgramSession session(services, DefaultDataPath(), DefaultSettingsPath());
+  // The data file beside the program, else the user's own, made from the
+  // shipped default the first time.
+  const DataLocation data = FindDataLocation();
+  std::string error;
+  if (MakeUserDataFile(data, error) == MakeDataResult::Failed) {
+    messages.Error("Can't make the conversion data file from the default data\r\n" + error);
+  }
+  ProgramSession session(services, data.file, DefaultSettingsPath());
   if (!session.Start()) return 0;
   messages.SetOwner(session.Window());
   timers.SetHandler(MAIN_WINDOW, [&session](int timer) {
