@@ -6,6 +6,7 @@
 
 #include "data/data_file.h"
 #include "settings/store/country_code.h"
+#include "settings/store/data_location.h"
 #include "settings/store/profile_store.h"
 #include "settings/store/setting_keys.h"
 #include "transfer/io/text_format.h"
@@ -112,7 +113,16 @@ MsgAnswer ConsoleMessages::Show(const MessageRequest& request) {
 }
 
 std::filesystem::path DataPathOption(const Arguments& args) {
-  return args.Has("data") ? std::filesystem::path(args.Get("data")) : DefaultDataPath();
+  if (args.Has("data")) return std::filesystem::path(args.Get("data"));
+  // The program's own rule: beside the program, else the user's own file,
+  // made from the shipped default the first time.
+  const DataLocation location = FindDataLocation();
+  std::string error;
+  if (MakeUserDataFile(location, error) == MakeDataResult::Failed) {
+    PrintMessage("tolvan-tool: cannot make " + location.file.string() +
+                 " from the default data: " + error);
+  }
+  return location.file;
 }
 
 std::filesystem::path SettingsPathOption(const Arguments& args) {

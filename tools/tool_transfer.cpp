@@ -21,7 +21,8 @@ constexpr const char* IMPORT_USAGE =
 constexpr const char* IMPORT_HELP =
     "Imports a conversion file (or with --user-levels a user-level file) into the data file,\n"
     "as the program's Import command does, answering its questions from the options:\n"
-    "  --data FILE        data file (default: TOLVAN.DAT beside the program)\n"
+    "  --data FILE        data file (default: TOLVAN.DAT beside the program, else the user's\n"
+    "                     ~/.local/share/tolvan/TOLVAN.DAT, made from the shipped data)\n"
     "  --settings FILE    settings file (default: the program's TOLVAN.INI)\n"
     "  --country N        country code for the spelling of metre and litre\n"
     "                     (default: that of the locale)\n"
@@ -43,7 +44,8 @@ constexpr const char* EXPORT_USAGE =
 constexpr const char* EXPORT_HELP =
     "Writes the conversions (or with --user-levels the user levels) of the data file to FILE\n"
     "exactly as the program's Export commands do.\n"
-    "  --data FILE        data file (default: TOLVAN.DAT beside the program)\n"
+    "  --data FILE        data file (default: TOLVAN.DAT beside the program, else the user's\n"
+    "                     ~/.local/share/tolvan/TOLVAN.DAT, made from the shipped data)\n"
     "  --country N        country code for the spelling of metre and litre, which names\n"
     "                     take as the data file is read (default: that of the locale)\n"
     "  --categories LIST  comma-separated category numbers 0..8 or names (default: all nine)\n"

@@ -156,11 +156,4 @@ void DataFile::WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& 
   }
 }
 
-std::filesystem::path DefaultDataPath() {
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || exe.empty()) return DATA_FILE_NAME;
-  return exe.parent_path() / DATA_FILE_NAME;
-}
-
 }  // namespace tolvan

@@ -107,8 +107,4 @@ class DataFile {
   std::function<void(const std::filesystem::path&)> waitNotice_;
 };
 
-// TOLVAN.DAT beside the running executable (TOLVAN.DAT in the current
-// folder only when the executable's path cannot be read).
-std::filesystem::path DefaultDataPath();
-
 }  // namespace tolvan

@@ -13,6 +13,7 @@
 #include "platform/qt/window_support.h"
 #include "resources/pictures.h"
 #include "settings/store/country_code.h"
+#include "settings/store/data_location.h"
 #include "settings/store/profile_store.h"
 #include "settings/ui/preferences_dialog.h"
 
@@ -34,7 +35,14 @@ int main(int argc, char** argv) {
   QtSingleInstance instance(QtSingleInstance::DefaultServerName());
   PlatformServices services{messages, timers,    clock,   cursor,   screen,
                             help,     clipboard, dialogs, instance, CountryCodeFromLocale()};
-  ProgramSession session(services, DefaultDataPath(), DefaultSettingsPath());
+  // The data file beside the program, else the user's own, made from the
+  // shipped default the first time.
+  const DataLocation data = FindDataLocation();
+  std::string error;
+  if (MakeUserDataFile(data, error) == MakeDataResult::Failed) {
+    messages.Error("Can't make the conversion data file from the default data\r\n" + error);
+  }
+  ProgramSession session(services, data.file, DefaultSettingsPath());
   Preferences preferences(session.Settings(), session.Data(), session.File(), session.Services());
   if (!session.Start(MainWindowFeatures{nullptr, &preferences, nullptr})) return 0;
   messages.SetOwner(session.Window());

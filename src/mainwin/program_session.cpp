@@ -48,7 +48,10 @@ bool ProgramSession::Start(MainWindowFeatures features) {
   MainWindowServices ws{services_, settings_, dataFile_, data_, engine_};
   window_ = std::make_unique<MainWindow>(ws, features);
   if (quitOnClose_) {
-    QObject::connect(window_.get(), &MainWindow::Finished, qApp, &QCoreApplication::quit);
+    // Every loop ends, a modal one too: a stop signal that closes the window
+    // while a message box or dialog is open must not leave that box running
+    // with no window behind it.
+    QObject::connect(window_.get(), &MainWindow::Finished, qApp, [] { QCoreApplication::exit(0); });
   }
   if (!window_->Initialise(editFont_, listFont_)) {
     window_.reset();

@@ -23,8 +23,9 @@ inline constexpr const char* MSG_CANT_WRITE_SETTINGS_END =
 
 class ProgramSession {
  public:
-  // quitOnClose: the window's close ends the application's message loop
-  // (tests that make several sessions say false).
+  // quitOnClose: the window's close ends every message loop of the
+  // application, the modal ones too (tests that make several sessions say
+  // false: after that no later loop would run).
   ProgramSession(PlatformServices services, std::filesystem::path dataPath,
                  std::filesystem::path settingsPath, bool quitOnClose = true);
   ~ProgramSession();

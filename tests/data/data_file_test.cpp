@@ -529,11 +529,5 @@ TEST_F(DataFileTest, LaterGoodLoadForgetsTheRejectedFile) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "TOLVAN.DAT.bad"));
 }
 
-TEST(DefaultDataPathTest, IsBesideTheRunningExecutable) {
-  char exe[4096] = {};
-  ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
-  EXPECT_EQ(DefaultDataPath(), std::filesystem::path(exe).parent_path() / "TOLVAN.DAT");
-}
-
 }  // namespace
 }  // namespace tolvan

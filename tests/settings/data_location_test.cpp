@@ -1,0 +1,118 @@
+// Where the data file lives: beside the program when one is there, else the
+// user's own, made from the shipped default and never replaced.
+#include "settings/store/data_location.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "tests/support/test_support.h"
+
+namespace tolvan {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataLocationTest : public ::testing::Test {
+ protected:
+  test::TempFolder root;
+  fs::path bin = root / "prefix/bin";
+  fs::path shipped = root / "prefix/share/tolvan/TOLVAN.DAT";
+  std::map<std::string, std::string> vars{{"HOME", (root / "home").string()}};
+
+  DataLocationTest() {
+    fs::create_directories(bin);
+    fs::create_directories(shipped.parent_path());
+    test::WriteText(shipped, "shipped data");
+  }
+  EnvLookup Env() const {
+    return [this](const char* name) -> std::optional<std::string> {
+      auto it = vars.find(name);
+      if (it == vars.end()) return std::nullopt;
+      return it->second;
+    };
+  }
+  DataLocation Find() const { return FindDataLocation(bin, Env()); }
+};
+
+TEST_F(DataLocationTest, AFileBesideTheProgramIsUsedAsItIs) {
+  test::WriteText(bin / "TOLVAN.DAT", "portable");
+  const DataLocation at = Find();
+  EXPECT_EQ(at.file, bin / "TOLVAN.DAT");
+  EXPECT_TRUE(at.shipped.empty());
+  std::string error;
+  EXPECT_EQ(MakeUserDataFile(at, error), MakeDataResult::Present);
+  EXPECT_EQ(test::ReadText(bin / "TOLVAN.DAT"), "portable");
+  EXPECT_FALSE(fs::exists(root / "home/.local"));
+}
+
+TEST_F(DataLocationTest, WithoutOneTheUsersFileIsMadeFromTheShippedDefault) {
+  const DataLocation at = Find();
+  const fs::path user = root / "home/.local/share/tolvan/TOLVAN.DAT";
+  EXPECT_EQ(at.file, user);
+  EXPECT_EQ(at.shipped, shipped);
+  std::string error;
+  EXPECT_EQ(MakeUserDataFile(at, error), MakeDataResult::Made) << error;
+  EXPECT_EQ(test::ReadText(user), "shipped data");
+  // Only the file itself is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(user.parent_path()), fs::directory_iterator()), 1);
+  // The user's own file is never replaced, not even by a newer default.
+  test::WriteText(user, "my own conversions");
+  test::WriteText(shipped, "a newer default");
+  EXPECT_EQ(MakeUserDataFile(Find(), error), MakeDataResult::Present);
+  EXPECT_EQ(test::ReadText(user), "my own conversions");
+}
+
+TEST_F(DataLocationTest, XdgDataHomeWhenItIsAnAbsolutePath) {
+  vars["XDG_DATA_HOME"] = (root / "xdg").string();
+  EXPECT_EQ(Find().file, root / "xdg/tolvan/TOLVAN.DAT");
+  vars["XDG_DATA_HOME"] = "relative/path";
+  EXPECT_EQ(Find().file, root / "home/.local/share/tolvan/TOLVAN.DAT");
+  vars["XDG_DATA_HOME"] = "";
+  EXPECT_EQ(Find().file, root / "home/.local/share/tolvan/TOLVAN.DAT");
+}
+
+TEST_F(DataLocationTest, NoDefaultAndAFolderThatCannotBeMade) {
+  fs::remove(shipped);
+  std::string error;
+  EXPECT_EQ(MakeUserDataFile(Find(), error), MakeDataResult::NoDefault);
+  test::WriteText(shipped, "shipped data");
+  test::WriteText(root / "home", "a file where the home folder should be");
+  EXPECT_EQ(MakeUserDataFile(Find(), error), MakeDataResult::Failed);
+  EXPECT_NE(error.find((root / "home").string()), std::string::npos) << error;
+}
+
+// The rule does not look at who runs the program: a plain user and root get
+// the same answer (the test runs the rule as a plain user too when it can).
+TEST_F(DataLocationTest, TheSameRuleForRootAndAPlainUser) {
+  const DataLocation asRunning = Find();
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a part as a plain user";
+  fs::permissions(root.Path(), fs::perms::all, fs::perm_options::add);
+  for (const fs::path& p : fs::recursive_directory_iterator(root.Path())) {
+    fs::permissions(p, fs::perms::all, fs::perm_options::add);
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    const DataLocation asUser = Find();
+    std::string error;
+    const bool same = asUser.file == asRunning.file && asUser.shipped == asRunning.shipped;
+    ::_exit(same && MakeUserDataFile(asUser, error) == MakeDataResult::Made ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(test::ReadText(asRunning.file), "shipped data");
+}
+
+TEST(ProgramFolderTest, IsTheRunningExecutablesFolder) {
+  char exe[4096] = {};
+  ASSERT_GT(::readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
+  EXPECT_EQ(ProgramFolder(), fs::path(exe).parent_path());
+}
+
+}  // namespace
+}  // namespace tolvan
