@@ -6,6 +6,7 @@
 #include "mainwin/shutdown_signals.h"
 #include "platform/api/dialog_runner.h"
 #include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_single_instance.h"
@@ -13,6 +14,7 @@
 #include "platform/qt/window_support.h"
 #include "settings/store/country_code.h"
 #include "settings/store/profile_store.h"
+#include "transfer/ui/transfer_commands.h"
 
 int main(int argc, char** argv) {
   using namespace tolvan;
@@ -32,8 +34,12 @@ int main(int argc, char** argv) {
   PlatformServices services{messages, timers,    clock,   cursor,   screen,
                             help,     clipboard, dialogs, instance, CountryCodeFromLocale()};
   ProgramSession session(services, DefaultDataPath(), DefaultSettingsPath());
-  if (!session.Start()) return 0;
+  QtFileDialogs fileDialogs;
+  ProgramTransferCommands transfer(session.Data(), session.File(), session.Settings(),
+                                   session.Services(), fileDialogs);
+  if (!session.Start(MainWindowFeatures{nullptr, nullptr, &transfer})) return 0;
   messages.SetOwner(session.Window());
+  fileDialogs.SetOwner(session.Window());
   timers.SetHandler(MAIN_WINDOW, [&session](int timer) {
     if (timer == CLOCK_TIMER && session.Window()) session.Window()->ClockTick();
   });
