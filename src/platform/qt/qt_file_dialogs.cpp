@@ -1,5 +1,6 @@
 #include "platform/qt/qt_file_dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -40,8 +41,14 @@ ProgramFileDialog::ProgramFileDialog(const FileDialogRequest& request, QWidget* 
   const int first = request.selectedType;
   if (first >= 1 && first <= filters_.size()) selectNameFilter(filters_[first - 1]);
   UseTypeExtension(SelectedType());
-  connect(this, &QFileDialog::filterSelected, this,
-          [this](const QString&) { UseTypeExtension(SelectedType()); });
+  connect(this, &QFileDialog::filterSelected, this, [this](const QString&) {
+    UseTypeExtension(SelectedType());
+    // A file the dialog picked out in its list for the name typed before
+    // (report.tvl for "report") must not stand for that name under the new
+    // type: the name is read again with the new type's extension.
+    if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView")))
+      list->clearSelection();
+  });
 }
 
 int ProgramFileDialog::SelectedType() const {
