@@ -70,7 +70,7 @@ class ModalDriver {
                                     front->windowTitle().toStdString()
                               : "none");
       steps_.clear();
-      if (auto* d = qobject_cast<QDialog*>(front)) d->reject();
+      if (auto* d = qobject_cast<QDialog*>(front)) d->done(QDialog::Rejected);
       if (front) front->close();
       clock_.restart();
       return;
