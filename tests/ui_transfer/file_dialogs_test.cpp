@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -20,14 +19,7 @@ namespace {
 QLineEdit* NameEdit(QWidget* dialog) { return dialog->findChild<QLineEdit*>("fileNameEdit"); }
 QComboBox* TypeCombo(QWidget* dialog) { return dialog->findChild<QComboBox*>("fileTypeCombo"); }
 
-// Types a name into the dialog and presses Enter, as the user does.
-void TypeName(QWidget* dialog, const QString& name) {
-  QLineEdit* edit = NameEdit(dialog);
-  ASSERT_NE(edit, nullptr);
-  edit->setFocus();
-  edit->setText(name);
-  QTest::keyClick(edit, Qt::Key_Return);
-}
+void TypeName(QWidget* dialog, const QString& name) { test::TypeFileName(dialog, name); }
 
 class FileDialogsTest : public ::testing::Test {
  protected:

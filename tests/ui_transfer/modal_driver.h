@@ -7,13 +7,24 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
 #include <string>
 
 namespace tolvan::test {
+
+// Types a name into a file dialog and presses Enter, as the user does.
+inline void TypeFileName(QWidget* fileDialog, const QString& name) {
+  QLineEdit* edit = fileDialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  edit->setText(name);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
 
 class ModalDriver {
  public:
