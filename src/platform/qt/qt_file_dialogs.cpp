@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSplitter>
+#include <QTreeView>
 
 #include "platform/qt/program_text.h"
 
@@ -32,6 +35,14 @@ ProgramFileDialog::ProgramFileDialog(const FileDialogRequest& request, QWidget* 
   setOption(QFileDialog::DontUseNativeDialog);
   setOption(QFileDialog::HideNameFilterDetails);
   setWindowTitle(ToQString(request.title));
+  resize(800, 440);
+  // Room for the whole type and date of each file in the detail view.
+  if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    details->header()->resizeSection(2, 140);
+    details->header()->resizeSection(3, 170);
+  }
+  if (auto* splitter = findChild<QSplitter*>(QStringLiteral("splitter")))
+    splitter->setSizes({110, 690});
   const bool save = request.kind == FileDialogKind::Save;
   setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   setFileMode(!save && request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -1,5 +1,8 @@
 #include "transfer/ui/transfer_dialogs.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "data/categories.h"
 #include "platform/qt/program_text.h"
 #include "platform/qt/window_support.h"
@@ -33,6 +36,26 @@ PictureRow* MakeStrip(QWidget* parent, PictureRow::Choice choice) {
   return strip;
 }
 
+// The edit font for EXCAT's two lines of text, made smaller only as far as
+// the instruction must fit the dialog (it is drawn from x 10, and the dialog
+// ends before x 300) and every category name its line: the face that stands
+// in for MS Sans Serif is wider than it.
+QFont ExportTextFont(int instructionWidth, int nameWidth) {
+  QFont font = ProgramFont(EDIT_FONT_HEIGHT);
+  instructionWidth = std::min(instructionWidth, 290);
+  for (int px = EDIT_FONT_HEIGHT; px > 8; --px) {
+    font.setPixelSize(px);
+    const QFontMetrics m(font);
+    bool fits = m.horizontalAdvance(QString::fromLatin1(EXPORT_INSTRUCTION)) <= instructionWidth;
+    for (int k = 0; fits && k < CATEGORY_COUNT; ++k) {
+      fits =
+          m.horizontalAdvance(DialogText(StringText(FIRST_CATEGORY_NAME_STRING + k))) <= nameWidth;
+    }
+    if (fits) break;
+  }
+  return font;
+}
+
 }  // namespace
 
 QString DialogText(const std::string& stored) {
@@ -54,7 +77,9 @@ CategoryDialog::CategoryDialog(QWidget* owner, const std::string& message, int s
   ok_ = MakeButton(this, "OK", ID_OK, DialogUnitRect(185, 46, 35, 14, s));
   cancel_ = MakeButton(this, "Cancel", ID_CANCEL, DialogUnitRect(145, 46, 35, 14, s));
   ok_->setDefault(true);
-  message_ = MakeLabel(this, DialogText(message), 1109, DialogUnitRect(5, 5, 180, 25, s));
+  // The message runs down to the name line: three lines of the face that
+  // stands in for MS Sans Serif are a little taller than 25 units.
+  message_ = MakeLabel(this, DialogText(message), 1109, DialogUnitRect(5, 5, 180, 30, s));
   icon_ = MakeLabel(this, QString(), 1088, DialogUnitRect(195, 10, 18, 20, s));
   name_ = MakeLabel(this, QString(), 1089, DialogUnitRect(5, 35, 117, 10, s));
   setTabOrder(strip_, ok_);
@@ -88,12 +113,14 @@ ExportCategoriesDialog::ExportCategoriesDialog(QWidget* owner, MessageBoxes& mes
   ok_ = MakeButton(this, "OK", ID_OK, DialogUnitRect(115, 60, 35, 14, s));
   cancel_ = MakeButton(this, "Cancel", ID_CANCEL, DialogUnitRect(75, 60, 35, 14, s));
   ok_->setDefault(true);
-  const QFont editFont = ProgramFont(EDIT_FONT_HEIGHT);
-  instruction_ = MakeLabel(this, QString::fromLatin1(EXPORT_INSTRUCTION), 0,
-                           QRect(QPoint(10, 10), QPoint(300, 30) - QPoint(1, 1)));
-  instruction_->setFont(editFont);
-  hover_ = MakeLabel(this, QString(), 0, QRect(QPoint(10, 40), QPoint(200, 60) - QPoint(1, 1)));
-  hover_->setFont(editFont);
+  const QRect instructionPlace(QPoint(10, 10), QPoint(300, 30) - QPoint(1, 1));
+  const QRect hoverPlace(QPoint(10, 40), QPoint(200, 60) - QPoint(1, 1));
+  const QFont font = ExportTextFont(width() - 10 - instructionPlace.x(), hoverPlace.width());
+  instruction_ = MakeLabel(this, QString::fromLatin1(EXPORT_INSTRUCTION), 0, instructionPlace);
+  instruction_->setFont(font);
+  instruction_->setWordWrap(false);
+  hover_ = MakeLabel(this, QString(), 0, hoverPlace);
+  hover_->setFont(font);
   hover_->setWordWrap(false);
   setTabOrder(strip_, ok_);
   setTabOrder(ok_, cancel_);
