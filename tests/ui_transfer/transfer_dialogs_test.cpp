@@ -8,6 +8,8 @@
 
 #include "platform/api/fakes.h"
 #include "platform/api/geometry.h"
+#include "platform/api/ui_fakes.h"
+#include "transfer/ui/dialog_questions.h"
 
 namespace tolvan {
 namespace {
@@ -156,6 +158,45 @@ TEST(NewConversionDialog, SpaceAnswersWithTheFocusedButton) {
   d.Button(ID_NO)->setFocus();
   QTest::keyClick(d.Button(ID_NO), Qt::Key_Space);
   EXPECT_EQ(d.result(), ID_NO);
+}
+
+TEST(DialogImportQuestions, AnswersFromTheDialogsWithTheArrowOverThem) {
+  QWidget owner;
+  FakeDialogRunner runner;
+  DialogImportQuestions questions(owner, SCALE, runner);
+  auto pointer = [] {
+    const QCursor* c = QGuiApplication::overrideCursor();
+    return c ? c->shape() : Qt::BlankCursor;
+  };
+  runner.Expect("CAT", [&](ModalDialog& m) {
+    auto& d = dynamic_cast<CategoryDialog&>(m);
+    EXPECT_EQ(d.parentWidget(), &owner);
+    EXPECT_EQ(pointer(), Qt::ArrowCursor);
+    QTest::mouseClick(d.Strip(), Qt::LeftButton, {}, On(3));
+    d.OkButton()->click();
+    return d.result();
+  });
+  runner.Expect("CAT", [](ModalDialog& m) {
+    auto& d = dynamic_cast<CategoryDialog&>(m);
+    d.show();
+    d.close();  // the title bar's close button
+    EXPECT_EQ(d.result(), ID_CANCEL);
+    return d.result();
+  });
+  runner.Expect("NewConMsg", [&](ModalDialog& m) {
+    EXPECT_EQ(pointer(), Qt::ArrowCursor);
+    auto& d = dynamic_cast<NewConversionDialog&>(m);
+    d.Button(ID_YES_TO_ALL)->click();
+    return d.result();
+  });
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // the import's wait cursor
+  EXPECT_EQ(questions.ChooseCategory("m"), 3);
+  EXPECT_EQ(pointer(), Qt::WaitCursor);
+  EXPECT_EQ(questions.ChooseCategory("m"), std::nullopt);
+  EXPECT_EQ(questions.AskNewConversion("q"), NewConversionAnswer::YesToAll);
+  EXPECT_EQ(pointer(), Qt::WaitCursor);
+  QGuiApplication::restoreOverrideCursor();
+  EXPECT_EQ(runner.opened, (std::vector<std::string>{"CAT", "CAT", "NewConMsg"}));
 }
 
 }  // namespace
