@@ -6,6 +6,7 @@
 #include "mainwin/shutdown_signals.h"
 #include "platform/api/dialog_runner.h"
 #include "platform/qt/qt_clock.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_single_instance.h"
@@ -16,6 +17,7 @@
 #include "settings/store/data_location.h"
 #include "settings/store/profile_store.h"
 #include "settings/ui/preferences_dialog.h"
+#include "transfer/ui/transfer_commands.h"
 
 int main(int argc, char** argv) {
   using namespace tolvan;
@@ -44,8 +46,12 @@ int main(int argc, char** argv) {
   }
   ProgramSession session(services, data.file, DefaultSettingsPath());
   Preferences preferences(session.Settings(), session.Data(), session.File(), session.Services());
-  if (!session.Start(MainWindowFeatures{nullptr, &preferences, nullptr})) return 0;
+  QtFileDialogs fileDialogs;
+  ProgramTransferCommands transfer(session.Data(), session.File(), session.Settings(),
+                                   session.Services(), fileDialogs);
+  if (!session.Start(MainWindowFeatures{nullptr, &preferences, &transfer})) return 0;
   messages.SetOwner(session.Window());
+  fileDialogs.SetOwner(session.Window());
   timers.SetHandler(MAIN_WINDOW, [&session](int timer) {
     if (timer == CLOCK_TIMER && session.Window()) session.Window()->ClockTick();
   });
