@@ -7,7 +7,11 @@
 namespace tolvan {
 
 std::optional<int> QtTimeZones::ZoneOffset(std::string_view zone, UtcSeconds moment) const {
-  const QTimeZone tz(QByteArray(zone.data(), static_cast<qsizetype>(zone.size())));
+  const QByteArray id(zone.data(), static_cast<qsizetype>(zone.size()));
+  // Only a zone of the database: QTimeZone would also take an empty id (the
+  // system's zone) or a word such as "London" (read as a rule of offset 0).
+  if (!QTimeZone::isTimeZoneIdAvailable(id)) return std::nullopt;
+  const QTimeZone tz(id);
   if (!tz.isValid()) return std::nullopt;
   return tz.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, Qt::UTC)) / 60;
 }

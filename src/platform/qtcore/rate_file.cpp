@@ -84,6 +84,7 @@ RateRead ReadRateXml(std::string_view text) {
     }
   }
   if (xml.hasError()) {
+    if (!root) return fail("the file holds no XML element");
     if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
       return fail("the file ends inside an element (it is cut short)");
     return fail("this is not well-formed XML (" + xml.errorString().toStdString() + ")");
