@@ -68,6 +68,16 @@ bool LoadExisting(const std::filesystem::path& path, int country, MessageBoxes& 
   return LoadDataReadOnly(path, country, messages, data);
 }
 
+// A report on standard output, with plain line breaks.
+void PrintReport(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    plain += text[i];
+  }
+  std::cout << plain << "\n";
+}
+
 bool Save(const std::filesystem::path& path, int country, MessageBoxes& messages,
           const ConversionData& data) {
   DataFile file(path, messages, country);
@@ -108,7 +118,7 @@ int RunWorldTime(const std::vector<std::string>& argv) {
 
   const WorldTimeReport report = UpdateWorldTime(data, *zones.table, timeZones, moment);
   if (report.Changed() && !Save(dataPath, country, messages, data)) return EXIT_FAILED;
-  std::cout << WorldTimeReportText(report, true) << "\n";
+  PrintReport(WorldTimeReportText(report, true));
   ProfileStore settings(SettingsPathOption(args));
   if (!KeepClockOffsetInSettings(settings, report)) {
     PrintMessage("tolvan-tool: the time difference could not be written into " +
@@ -147,7 +157,7 @@ int RunRates(const std::vector<std::string>& argv) {
   const RateReport report =
       ApplyRates(data, *read.rates, *codes.table, country, NewUnitMask(settings));
   if (report.set > 0 && !Save(dataPath, country, messages, data)) return EXIT_FAILED;
-  std::cout << RateReportText(report) << "\n";
+  PrintReport(RateReportText(report));
   return EXIT_OK;
 }
 
