@@ -7,6 +7,7 @@
 #include "current_data_ui/program_data_updates.h"
 #include "current_data_ui/rate_file_chooser.h"
 #include "data/table_ops.h"
+#include "platform/qt/help_topics.h"
 #include "platform/qtcore/qt_time_zones.h"
 #include "tests/support/window_fixture.h"
 
@@ -205,6 +206,13 @@ TEST_F(DataUpdatesWindowTest, FollowDaylightSavingUpdatesWorldTimeAtEveryStart) 
     EXPECT_EQ(Offset(session->Data(), "GMT", "New York"), 300) << value;
     session.reset();
   }
+}
+
+TEST(DataUpdatesHelp, BothCommandsHaveTheirPages) {
+  ASSERT_NE(FindHelpTopic(HELP_UPDATE_WORLD_TIME), nullptr);
+  EXPECT_EQ(FindHelpTopic(HELP_UPDATE_WORLD_TIME)->page, "update_world_time.html");
+  ASSERT_NE(FindHelpTopic(HELP_EXCHANGE_RATES), nullptr);
+  EXPECT_EQ(FindHelpTopic(HELP_EXCHANGE_RATES)->page, "exchange_rates.html");
 }
 
 }  // namespace
