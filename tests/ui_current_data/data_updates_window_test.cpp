@@ -172,6 +172,30 @@ TEST_F(DataUpdatesWindowTest, AFaultyRateFileChangesNothing) {
   EXPECT_EQ(test::ReadText(DataPath()), before);
 }
 
+TEST_F(DataUpdatesWindowTest, MissingTablesAreNamedAndChangeNothing) {
+  session = std::make_unique<ProgramSession>(Services(), DataPath(), IniPath(), false);
+  const auto missing = dir / "share" / "none.tsv";
+  updates = std::make_unique<ProgramDataUpdates>(session->Settings(), session->Data(),
+                                                 session->File(), messages, zones, chooser, 44,
+                                                 ShippedTablePaths{missing, missing});
+  ASSERT_TRUE(session->Start(MainWindowFeatures{.updates = updates.get()}));
+  const std::string before = test::ReadText(DataPath());
+  chooser.file = FIXTURES / "daily.xml";
+  Window()->Command(cmd::UPDATE_WORLD_TIME);
+  Window()->Command(cmd::IMPORT_EXCHANGE_RATES);
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.Texts()[0],
+            "World Time cannot be brought up to date: the table of its time zones cannot be "
+            "used.\r\n" +
+                missing.string() + ": it cannot be opened");
+  EXPECT_EQ(messages.Texts()[1],
+            "Exchange rates cannot be imported: the table of currency codes cannot be "
+            "used.\r\n" +
+                missing.string() + ": it cannot be opened");
+  EXPECT_EQ(chooser.asked, 0);  // told before the open dialog
+  EXPECT_EQ(test::ReadText(DataPath()), before);
+}
+
 TEST_F(DataUpdatesWindowTest, EditingLockGraysBothCommands) {
   Ini().WriteInt("Tolvan", "Edit", 0);
   StartWithUpdates();

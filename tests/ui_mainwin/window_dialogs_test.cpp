@@ -51,9 +51,9 @@ TEST_F(AroundDialogsTest, CancelledQuickEditReloadsTheDataFile) {
 TEST_F(AroundDialogsTest, CommandsOfLaterFeaturesDoNothingYet) {
   ASSERT_TRUE(Start());
   const std::string ini = IniText();
-  for (int c :
-       {40001, 40006, 40007, 40008, 40029, 40030, 40031, 40032, 40033, 40035, 40036, 40037, 40038,
-        40039, 40041, 40042, 40046, 40047, 40049, 40050, 40051, 1112,  1114,  1020,  1025,  1028}) {
+  for (int c : {40001, 40006, 40007, 40008, 40029, 40030, 40031, 40032, 40033, 40035,
+                40036, 40037, 40038, 40039, 40041, 40042, 40046, 40047, 40049, 40050,
+                40051, 40061, 40062, 1112,  1114,  1020,  1025,  1028}) {
     Window()->Command(c);
   }
   EXPECT_TRUE(messages.shown.empty());
