@@ -2,6 +2,7 @@
 // user sees them (the menus and the real message boxes), for looking at.
 // Run under Xvfb: xvfb-run -a -s "-screen 0 1024x768x24" tolvan-current-data-shots OUTDIR
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -91,6 +92,11 @@ int main(int argc, char** argv) {
   const char* names[] = {"world_time_message", "rates_message", "rates_failure"};
   QTimer boxes;
   QObject::connect(&boxes, &QTimer::timeout, [&] {
+    if (auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      Shoot(out + "/rates_open_dialog.png");
+      open->reject();
+      return;
+    }
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible() || shot >= 3) return;
     Shoot(out + "/" + names[shot++] + ".png");
@@ -107,6 +113,7 @@ int main(int argc, char** argv) {
       Shoot(out + (popup == 0 ? "/file_menu.png" : "/edit_menu.png"));
       menu->hide();
     }
+    QtRateFileChooser().Choose(window);  // the real open dialog, shot and cancelled
     window.Command(cmd::UPDATE_WORLD_TIME);
     window.Command(cmd::IMPORT_EXCHANGE_RATES);
     window.Command(cmd::IMPORT_EXCHANGE_RATES);
