@@ -16,6 +16,8 @@ constexpr const char* USAGE =
     "  list VIEW [LEVEL]            the units of the left list of a view\n"
     "  import FILE                  import a conversion or user-level file\n"
     "  export FILE                  export conversions or user levels\n"
+    "  world-time [--at WHEN]       bring World Time up to date from the system's time zones\n"
+    "  rates FILE                   set exchange rates from a published euro reference-rate file\n"
     "'tolvan-tool COMMAND --help' tells more about each.\n";
 
 }  // namespace
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
   if (command == "export") return RunExport(args);
   if (command == "convert") return RunConvert(args);
   if (command == "list") return RunList(args);
+  if (command == "world-time") return RunWorldTime(args);
+  if (command == "rates") return RunRates(args);
   std::cerr << "tolvan-tool: unknown command " << command << "\n" << USAGE;
   return EXIT_USAGE;
 }

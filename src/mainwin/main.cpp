@@ -1,6 +1,8 @@
 // The program's entry point.
 #include <QApplication>
 
+#include "current_data_ui/program_data_updates.h"
+#include "current_data_ui/rate_file_chooser.h"
 #include "data/data_file.h"
 #include "mainwin/program_session.h"
 #include "mainwin/shutdown_signals.h"
@@ -12,6 +14,7 @@
 #include "platform/qt/qt_single_instance.h"
 #include "platform/qt/qt_timer_service.h"
 #include "platform/qt/window_support.h"
+#include "platform/qtcore/qt_time_zones.h"
 #include "resources/pictures.h"
 #include "settings/store/country_code.h"
 #include "settings/store/data_location.h"
@@ -49,7 +52,11 @@ int main(int argc, char** argv) {
   QtFileDialogs fileDialogs;
   ProgramTransferCommands transfer(session.Data(), session.File(), session.Settings(),
                                    session.Services(), fileDialogs);
-  if (!session.Start(MainWindowFeatures{nullptr, &preferences, &transfer})) return 0;
+  QtTimeZones timeZones;
+  QtRateFileChooser rateFiles;
+  ProgramDataUpdates updates(session.Settings(), session.Data(), session.File(), messages,
+                             timeZones, rateFiles, services.countryCode);
+  if (!session.Start(MainWindowFeatures{nullptr, &preferences, &transfer, &updates})) return 0;
   messages.SetOwner(session.Window());
   fileDialogs.SetOwner(session.Window());
   timers.SetHandler(MAIN_WINDOW, [&session](int timer) {

@@ -1,6 +1,7 @@
 #pragma once
 // The parts of the program that the main window opens but does not own: the
-// editing dialogs, Preferences and the import and export commands. The
+// editing dialogs, Preferences, the import and export commands and the
+// updates of World Time and the exchange rates. The
 // program gives them to the window when it makes it; a window without one
 // (a test) leaves its commands doing nothing. Around each call the window
 // does what belongs to it: saving the selection, saving or reloading the
@@ -53,10 +54,27 @@ class TransferCommands {
   virtual void ExportUserLevels(DialogOwner owner) = 0;
 };
 
+// Data brought up to date from outside: World Time from the system's time
+// zones (Edit menu, and at start when the settings ask for it) and exchange
+// rates from a published file (File menu). Each saves the data file when it
+// changed the tables and returns true then, so that the window refills its
+// lists.
+class DataUpdates {
+ public:
+  virtual ~DataUpdates() = default;
+  virtual bool UpdateWorldTime(DialogOwner owner) = 0;
+  virtual bool ImportExchangeRates(DialogOwner owner) = 0;
+  // At start, after the data file is loaded and before the lists are
+  // filled: World Time for now, telling the user only of a failure, and
+  // leaving the saving to the next save point.
+  virtual void UpdateWorldTimeAtStart(DialogOwner owner) = 0;
+};
+
 struct MainWindowFeatures {
   EditingDialogs* editing = nullptr;
   PreferencesDialog* preferences = nullptr;
   TransferCommands* transfer = nullptr;
+  DataUpdates* updates = nullptr;
 };
 
 }  // namespace tolvan

@@ -266,6 +266,10 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
     clock_.Stop();
     return false;
   }
+  // World Time through summer time, when the settings ask for it.
+  if (features_.updates && ReadSetting(ini, IntSetting::FollowDaylightSaving) == 1) {
+    features_.updates->UpdateWorldTimeAtStart(Owner());
+  }
   // 19. The lists.
   selection_.FillUnitLists("", "");
   // 20. First run: the time difference, then the notice.
@@ -437,6 +441,20 @@ bool MainWindow::RunFeatureCommand(int command) {
     case cmd::EXPORT_USER_LEVELS:
       if (transfer) transfer->ExportUserLevels(Owner());
       return true;
+    case cmd::IMPORT_EXCHANGE_RATES:
+    case cmd::UPDATE_WORLD_TIME: {
+      DataUpdates* updates = features_.updates;
+      if (!updates) return true;
+      selection_.SaveUnitSelection();
+      const bool changed = command == cmd::IMPORT_EXCHANGE_RATES
+                               ? updates->ImportExchangeRates(Owner())
+                               : updates->UpdateWorldTime(Owner());
+      if (changed) {
+        selection_.FillUnitLists("", "");
+        ReenterSourceSide(false);
+      }
+      return true;
+    }
     default:
       return false;
   }

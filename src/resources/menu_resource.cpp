@@ -18,6 +18,7 @@ constexpr MenuItemData kMainMenu[] = {
     {K::Command, cmd::IMPORT_USER_LEVELS, "I&mport User Levels"},
     {K::Command, cmd::EXPORT, "&Export"},
     {K::Command, cmd::EXPORT_USER_LEVELS, "Export &User Levels"},
+    {K::Command, cmd::IMPORT_EXCHANGE_RATES, "Import Exchange &Rates..."},
     {K::Separator, 0, ""},
     {K::Command, cmd::PREFERENCES, "&Preferences..."},
     {K::Separator, 0, ""},
@@ -43,6 +44,8 @@ constexpr MenuItemData kMainMenu[] = {
     {K::Command, cmd::DELETE_CONVERSION, "&Delete Conversion"},
     {K::Separator, 0, ""},
     {K::Command, cmd::EDIT_USER_LEVELS, "Edit &User Levels"},
+    {K::Separator, 0, ""},
+    {K::Command, cmd::UPDATE_WORLD_TIME, "Update &World Time"},
     {K::EndPopup, 0, ""},
 
     {K::Popup, 0, "&Category"},

@@ -67,11 +67,26 @@ inline constexpr int SHOW_FULL_RIGHT = 40047;
 inline constexpr int EDIT_USER_LEVELS = 40049;
 inline constexpr int EXPORT_USER_LEVELS = 40050;
 inline constexpr int IMPORT_USER_LEVELS = 40051;
+// File: exchange rates from a published file; Edit: World Time through
+// summer time. Numbers of their own, clear of the others.
+inline constexpr int IMPORT_EXCHANGE_RATES = 40061;
+inline constexpr int UPDATE_WORLD_TIME = 40062;
 
-// The commands grayed for the whole run when the setting "Edit" is 0.
-inline constexpr int EDIT_LOCK[] = {NEW_CONVERSION, EDIT_CONVERSION,    DELETE_CONVERSION,
-                                    QUICK_EDIT,     EDIT_USER_LEVELS,   IMPORT,
-                                    EXPORT,         IMPORT_USER_LEVELS, EXPORT_USER_LEVELS};
+// The commands grayed for the whole run when the setting "Edit" is 0: the
+// nine that edit, import or export conversions and user levels, and the two
+// that bring in exchange rates and World Time offsets, which change the
+// tables as an import does.
+inline constexpr int EDIT_LOCK[] = {NEW_CONVERSION,
+                                    EDIT_CONVERSION,
+                                    DELETE_CONVERSION,
+                                    QUICK_EDIT,
+                                    EDIT_USER_LEVELS,
+                                    IMPORT,
+                                    EXPORT,
+                                    IMPORT_USER_LEVELS,
+                                    EXPORT_USER_LEVELS,
+                                    IMPORT_EXCHANGE_RATES,
+                                    UPDATE_WORLD_TIME};
 
 inline constexpr int CategoryCommand(int view) { return CATEGORY_FIRST + view; }
 inline constexpr int LevelCommand(int level) { return LEVEL_FIRST + level; }

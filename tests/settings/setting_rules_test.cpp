@@ -87,6 +87,7 @@ TEST_F(SettingRulesTest, MissingKeysReadAsTheirDefaults) {
                {IntSetting::H, -1},
                {IntSetting::SetTimeZone, 999},
                {IntSetting::OffsetToGMT, 4},
+               {IntSetting::FollowDaylightSaving, 0},
                {IntSetting::ImportLevel4, 1},
                {IntSetting::UserLevel2, 1}};
   for (const Case& c : cases) {

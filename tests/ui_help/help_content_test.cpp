@@ -20,10 +20,10 @@ using namespace help_test;
 // set, 15 for its four main controls and the calculator pictures, 9 the
 // calculator keys, 64 and 12 the category and level pictures), the menu
 // items and pop-ups, the editing dialogs and every Guidester page, and the
-// import and export commands.
-const std::set<int> kProgramTopics = {0,  4,  5,  8,  9,  12, 15, 22, 40, 43, 46,
-                                      47, 60, 62, 63, 64, 65, 66, 67, 80, 82, 83,
-                                      86, 87, 91, 92, 93, 94, 95, 96, 108};
+// import and export commands, Update World Time and Import Exchange Rates.
+const std::set<int> kProgramTopics = {0,  4,  5,  8,  9,  12, 15, 22, 40,  43,  46,
+                                      47, 60, 62, 63, 64, 65, 66, 67, 80,  82,  83,
+                                      86, 87, 91, 92, 93, 94, 95, 96, 108, 120, 121};
 
 TEST(HelpContent, EveryTopicTheProgramUsesHasAPage) {
   std::vector<int> numbers = HelpTopicNumbers();
@@ -31,6 +31,7 @@ TEST(HelpContent, EveryTopicTheProgramUsesHasAPage) {
   EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
   EXPECT_EQ(FindHelpTopic(1), nullptr);
   EXPECT_EQ(FindHelpTopic(109), nullptr);
+  EXPECT_EQ(FindHelpTopic(122), nullptr);
 }
 
 TEST(HelpContent, EveryTopicOpensAPageWithText) {

@@ -29,6 +29,7 @@ TEST(MainMenu, EveryCommandWithItsExactText) {
       {0, 40051, "I&mport User Levels"},
       {0, 40035, "&Export"},
       {0, 40050, "Export &User Levels"},
+      {0, 40061, "Import Exchange &Rates..."},
       {0, 40038, "&Preferences..."},
       {0, 40003, "E&xit\tAlt+X"},
       {1, 40030, "Copy &Left\tShift+C"},
@@ -40,6 +41,7 @@ TEST(MainMenu, EveryCommandWithItsExactText) {
       {1, 40007, "&Edit Conversion"},
       {1, 40008, "&Delete Conversion"},
       {1, 40049, "Edit &User Levels"},
+      {1, 40062, "Update &World Time"},
       {2, 1031, "&Currency && Commodities"},
       {2, 1039, "&Miscellaneous"},
       {2, 1040, "A&ll Categories"},
@@ -65,8 +67,12 @@ TEST(MainMenu, EveryCommandWithItsExactText) {
     ASSERT_NE(FindMenuAction(bar, id), nullptr) << id;
     EXPECT_TRUE(FindMenuAction(bar, id)->isCheckable());
   }
-  for (int id : EditLockCommands()) EXPECT_NE(FindMenuAction(bar, id), nullptr) << id;
-  EXPECT_EQ(EditLockCommands().size(), 9u);
+  // The editing lock: the nine commands that edit, import and export, and
+  // the two that set rates and World Time offsets.
+  const std::set<int> lock(EditLockCommands().begin(), EditLockCommands().end());
+  EXPECT_EQ(lock, (std::set<int>{40006, 40007, 40008, 40036, 40049, 40001, 40035, 40051, 40050,
+                                 40061, 40062}));
+  for (int id : lock) EXPECT_NE(FindMenuAction(bar, id), nullptr) << id;
   EXPECT_EQ(FindMenuAction(bar, 4242), nullptr);
 }
 
@@ -88,10 +94,24 @@ TEST(MainMenu, PopupsInOrderAndNoRegisteredShortcuts) {
     EXPECT_EQ(a->data().toInt(), 1114 + i);
     EXPECT_EQ(a->text(), QString("&%1").arg(i + 1));
   }
+  std::set<int> ids;
   for (const MenuItemData& item : MainMenuItems()) {
     if (item.kind != MenuItemKind::Command) continue;
     EXPECT_TRUE(FindMenuAction(bar, item.id)->shortcut().isEmpty()) << item.id;
+    EXPECT_TRUE(ids.insert(item.id).second) << "two items with " << item.id;
   }
+  // Exchange rates come after the imports and exports; World Time closes
+  // the Edit menu after a separator of its own.
+  QList<QAction*> fileItems = MenuBarPopup(bar, 0)->actions();
+  ASSERT_GE(fileItems.size(), 6);
+  EXPECT_EQ(fileItems[3]->data().toInt(), 40050);
+  EXPECT_EQ(fileItems[4]->data().toInt(), 40061);
+  EXPECT_TRUE(fileItems[5]->isSeparator());
+  QList<QAction*> edit = MenuBarPopup(bar, 1)->actions();
+  ASSERT_GE(edit.size(), 3);
+  EXPECT_EQ(edit[edit.size() - 3]->data().toInt(), 40049);
+  EXPECT_TRUE(edit[edit.size() - 2]->isSeparator());
+  EXPECT_EQ(edit.back()->data().toInt(), 40062);
 }
 
 TEST(MainMenu, ItemNamesCarryNoTabAndTheKeyIsTheShortcut) {

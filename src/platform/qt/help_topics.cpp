@@ -8,7 +8,8 @@ namespace {
 
 // Topic numbers as the windows set them: the main window and its menus, the
 // editing dialogs and the pages of the Guidesters, the import and export
-// commands. 0 is the topic before anything has set one.
+// commands, the World Time and exchange-rate commands (120, 121). 0 is the
+// topic before anything has set one.
 constexpr HelpTopic kTopics[] = {
     {0, "main_window.html", ""},
     {4, "edit_conversion.html", ""},
@@ -41,6 +42,8 @@ constexpr HelpTopic kTopics[] = {
     {95, "edit_conversion.html", "page2"},
     {96, "edit_conversion.html", "page3"},
     {108, "export_user_levels.html", ""},
+    {120, "update_world_time.html", ""},
+    {121, "exchange_rates.html", ""},
 };
 
 // The contents list: first how to start and the main window, then the
@@ -60,6 +63,7 @@ constexpr std::string_view kPages[] = {
     "import_user_levels.html",
     "export.html",
     "export_user_levels.html",
+    "exchange_rates.html",
     "preferences.html",
     "recent.html",
     "edit_menu.html",
@@ -70,6 +74,8 @@ constexpr std::string_view kPages[] = {
     "edit_conversion.html",
     "delete_conversion.html",
     "edit_user_levels.html",
+    "update_world_time.html",
+    "follow_daylight_saving.html",
     "view_menu.html",
     "show_full.html",
     "help_menu.html",

@@ -56,14 +56,16 @@ fs::path ProgramFolder() {
   return exe.parent_path();
 }
 
+fs::path ShippedFolder(const fs::path& programFolder) {
+  return (programFolder / TOLVAN_SHIPPED_DATA_FROM_BIN).lexically_normal();
+}
+
 DataLocation FindDataLocation(const fs::path& programFolder, const EnvLookup& env) {
   const fs::path beside = programFolder / DATA_FILE_NAME;
   std::error_code error;
   if (!programFolder.empty() && fs::exists(beside, error)) return {beside, {}};
   fs::path shipped;
-  if (!programFolder.empty()) {
-    shipped = (programFolder / TOLVAN_SHIPPED_DATA_FROM_BIN / DATA_FILE_NAME).lexically_normal();
-  }
+  if (!programFolder.empty()) shipped = ShippedFolder(programFolder) / DATA_FILE_NAME;
   return {UserDataFolder(env) / DATA_FILE_NAME, shipped};
 }
 

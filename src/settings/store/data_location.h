@@ -36,5 +36,8 @@ MakeDataResult MakeUserDataFile(const DataLocation& location, std::string& error
 
 // The folder of the running program; empty when it cannot be read.
 std::filesystem::path ProgramFolder();
+// Where an installed program's shipped data lies (share/tolvan/ of its
+// prefix), from the program's folder.
+std::filesystem::path ShippedFolder(const std::filesystem::path& programFolder);
 
 }  // namespace tolvan

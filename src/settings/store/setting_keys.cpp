@@ -12,7 +12,7 @@ namespace {
 
 constexpr int NONE = NO_FIRST_RUN_VALUE;
 
-constexpr std::array<IntSettingInfo, 27> TABLE = {{
+constexpr std::array<IntSettingInfo, 28> TABLE = {{
     {IntSetting::CurrentCategory, SECTION_TOLVAN, KEY_CATEGORY, 0, 1},
     {IntSetting::UserLevel, SECTION_TOLVAN, KEY_USER_LEVEL, 0, 1},
     {IntSetting::Calculator, SECTION_TOLVAN, KEY_CALCULATOR, 0, 0},
@@ -40,6 +40,7 @@ constexpr std::array<IntSettingInfo, 27> TABLE = {{
     {IntSetting::SetTimeZone, SECTION_TOLVAN, KEY_SET_TIME_ZONE, 999, NONE},
     {IntSetting::TimeOffsetOn, SECTION_TOLVAN, KEY_TIME_OFFSET_ON, 0, NONE},
     {IntSetting::OffsetToGMT, SECTION_TOLVAN, KEY_OFFSET_TO_GMT, 4, NONE},
+    {IntSetting::FollowDaylightSaving, SECTION_TOLVAN, KEY_FOLLOW_DAYLIGHT_SAVING, 0, NONE},
 }};
 
 // The enum's order is the table's order.
@@ -68,7 +69,7 @@ std::string RecentToKey(int number) { return Numbered("To", number); }
 std::string RecentCatKey(int number) { return Numbered("Cat", number); }
 std::string RecentUseKey(int number) { return Numbered("Use", number); }
 
-const std::array<IntSettingInfo, 27>& IntSettings() { return TABLE; }
+const std::array<IntSettingInfo, 28>& IntSettings() { return TABLE; }
 
 const IntSettingInfo& Info(IntSetting setting) { return TABLE[static_cast<size_t>(setting)]; }
 

@@ -39,6 +39,8 @@ inline constexpr std::string_view KEY_H = "H";
 inline constexpr std::string_view KEY_SET_TIME_ZONE = "SetTimeZone";
 inline constexpr std::string_view KEY_TIME_OFFSET_ON = "TimeOffsetOn";
 inline constexpr std::string_view KEY_OFFSET_TO_GMT = "OffsetToGMT";
+// 1: World Time follows summer time, brought up to date at every start.
+inline constexpr std::string_view KEY_FOLLOW_DAYLIGHT_SAVING = "FollowDaylightSaving";
 // Key of section Import/Export (besides Level1..Level4).
 inline constexpr std::string_view KEY_AUTO_NEW_CONVERSIONS = "AutoNewConversions";
 // Keys of every view section (besides UserLevel).
@@ -87,6 +89,7 @@ enum class IntSetting {
   SetTimeZone,
   TimeOffsetOn,
   OffsetToGMT,
+  FollowDaylightSaving,
 };
 
 inline constexpr int NO_FIRST_RUN_VALUE = -32768;
@@ -100,7 +103,7 @@ struct IntSettingInfo {
 };
 
 // The table, in the order of the first-run writes.
-const std::array<IntSettingInfo, 27>& IntSettings();
+const std::array<IntSettingInfo, 28>& IntSettings();
 const IntSettingInfo& Info(IntSetting setting);
 
 // The stored value, or the key's missing default. No range rule applied.

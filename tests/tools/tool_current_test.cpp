@@ -1,0 +1,175 @@
+// tolvan-tool world-time and rates run as a program: exit codes, what they
+// print, what they write.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "tests/support/test_support.h"
+
+namespace tolvan {
+namespace {
+
+using test::ReadText;
+
+struct ToolResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class ToolCurrentTest : public ::testing::Test {
+ protected:
+  test::TempFolder folder;
+  std::filesystem::path dat = folder.File("TOLVAN.DAT");
+  std::filesystem::path ini = folder.File("TOLVAN.INI");
+  std::filesystem::path fixtures = CURRENT_DATA_FIXTURES;
+  std::filesystem::path dataset = TOLVAN_DATASET_DIR;
+
+  ToolResult Tool(const std::vector<std::string>& args) {
+    std::string command = "'" TOLVAN_TOOL "'";
+    for (const auto& a : args) command += " '" + a + "'";
+    command += " < /dev/null > '" + folder.File("out.txt").string() + "' 2> '" +
+               folder.File("err.txt").string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(folder.File("out.txt")),
+            ReadText(folder.File("err.txt"))};
+  }
+  // A data file made from one conversion file of the default data.
+  void Data(const char* tvl) {
+    ToolResult r = Tool({"import", "--data", dat.string(), "--settings", ini.string(), "--country",
+                         "44", "--new", "all", (dataset / tvl).string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+  }
+  std::string Export(const char* category) {
+    const auto out = folder.File("export.tvl");
+    ToolResult r = Tool({"export", "--data", dat.string(), "--categories", category, out.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return ReadText(out);
+  }
+  std::vector<std::string> With(std::vector<std::string> args) {
+    args.insert(args.begin() + 1, {"--data", dat.string(), "--settings", ini.string()});
+    return args;
+  }
+  bool Built() { return TOLVAN_TOOL_CURRENT_DATA; }
+};
+
+TEST_F(ToolCurrentTest, WorldTimeForJulyAndJanuary) {
+  if (!Built()) GTEST_SKIP() << "world-time is not part of this build";
+  Data("world_time.tvl");
+  ToolResult r = Tool(With({"world-time", "--at", "2026-07-15T12:00:00Z"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("World Time has been brought up to date for 2026-07-15 12:00 UTC.\n"
+                        "54 places changed, 112 already right.\n"
+                        "  London: 0 -> 60 minutes\n",
+                        0),
+            0u)
+      << r.out;
+  EXPECT_NE(r.out.find("\n  New York: -300 -> -240 minutes\n"), std::string::npos);
+  EXPECT_EQ(r.out.find("Sydney"), std::string::npos);  // standard time there in July
+  EXPECT_NE(r.out.find("\nThe clock (<Current Time>) is now "), std::string::npos);
+  std::string exported = Export("3");
+  for (const char* line :
+       {"\"London\",\"GMT\",60\r\n", "\"New York\",\"GMT\",-240\r\n", "\"Sydney\",\"GMT\",600\r\n",
+        "\"Tokyo\",\"GMT\",540\r\n", "\"Eastern Standard Time (EST)\",\"GMT\",-300\r\n"})
+    EXPECT_NE(exported.find(line), std::string::npos) << line;
+  EXPECT_NE(ReadText(ini).find("TimeOffsetOn=1"), std::string::npos);
+
+  r = Tool(With({"world-time", "--at", "2026-01-15T13:00+01:00"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("  Sydney: 600 -> 660 minutes\n"), std::string::npos) << r.out;
+  exported = Export("3");
+  EXPECT_NE(exported.find("\"London\",\"GMT\",0\r\n"), std::string::npos);
+  EXPECT_NE(exported.find("\"Sydney\",\"GMT\",660\r\n"), std::string::npos);
+}
+
+TEST_F(ToolCurrentTest, RatesThenEuroToYen) {
+  if (!Built()) GTEST_SKIP() << "rates is not part of this build";
+  Data("currency.tvl");
+  ToolResult r = Tool(With({"rates", (fixtures / "daily.csv").string()}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Exchange rates of 15 July 2026: 4 rates set in Currency & Commodities, each to 1 "
+            "Euro.\nNew units: Japanese yen, Swiss franc.\n");
+  const std::string exported = Export("0");
+  EXPECT_NE(exported.find("\"Euro\",\"Japanese yen\",172.49\r\n"), std::string::npos);
+  EXPECT_NE(exported.find("\"Euro\",\"US dollar\",1.1702\r\n"), std::string::npos);
+  r = Tool({"convert", "--data", dat.string(), "--settings", ini.string(), "0", "100", "Euro",
+            "Japanese yen"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "17,249.00\n");
+
+  r = Tool(With({"rates", (fixtures / "unknown-code.csv").string()}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Exchange rates of 15 July 2026: 2 rates set in Currency & Commodities, each to 1 "
+            "Euro.\nSkipped, codes Tolvan does not know: XAU.\nKept, rates fixed by law: BGN.\n");
+  EXPECT_NE(Export("0").find("\"Euro\",\"Bulgarian lev\",1.95583\r\n"), std::string::npos);
+}
+
+TEST_F(ToolCurrentTest, AFaultyRateFileChangesNothing) {
+  if (!Built()) GTEST_SKIP() << "rates is not part of this build";
+  Data("currency.tvl");
+  const std::string before = ReadText(dat);
+  struct Case {
+    const char* fixture;
+    const char* line;
+  };
+  for (const Case c : {Case{"missing-column.csv", "Line 2: the row has 4 of the 5 fields"},
+                       Case{"not-a-number.csv", "Line 3, JPY: \"17l.95\" is not a positive"},
+                       Case{"cut-short.xml", "Line 10: the file ends inside an element"},
+                       Case{"not-rates.txt", "Line 1: this is not a published rate file"},
+                       Case{"none.csv", "It cannot be opened."}}) {
+    SCOPED_TRACE(c.fixture);
+    ToolResult r = Tool(With({"rates", (fixtures / c.fixture).string()}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("The exchange rates could not be read from\n" +
+                              (fixtures / c.fixture).string() + "\n" + c.line,
+                          0),
+              0u)
+        << r.err;
+    EXPECT_NE(r.err.find("\nNothing has been changed.\n"), std::string::npos);
+  }
+  EXPECT_EQ(ReadText(dat), before);
+}
+
+TEST_F(ToolCurrentTest, UsageAndMissingData) {
+  if (!Built()) {
+    for (const char* command : {"world-time", "rates"}) {
+      ToolResult r = Tool({command, "--help"});
+      EXPECT_EQ(r.status, 1);
+      EXPECT_NE(r.err.find(std::string(command) + " is not part of this build"), std::string::npos);
+    }
+    return;
+  }
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"world-time", "--at", "2026-07-15T12:00:00"},
+                                             {"world-time", "--at"},
+                                             {"world-time", "extra"},
+                                             {"rates"},
+                                             {"rates", "a.xml", "b.xml"},
+                                             {"rates", "--bogus", "a.xml"}}) {
+    ToolResult r = Tool(args);
+    EXPECT_EQ(r.status, 2) << args.back();
+    EXPECT_NE(r.err.find("usage: tolvan-tool " + args[0]), std::string::npos) << r.err;
+  }
+  for (const char* command : {"world-time", "rates"}) {
+    ToolResult r = Tool({command, "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind(std::string("usage: tolvan-tool ") + command, 0), 0u);
+  }
+  ToolResult r = Tool({"--help"});
+  EXPECT_NE(r.out.find("  world-time [--at WHEN]"), std::string::npos);
+  EXPECT_NE(r.out.find("  rates FILE"), std::string::npos);
+  // No data file: nothing to bring up to date, and none is made.
+  r = Tool(With({"world-time"}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "tolvan-tool: there is no data file " + dat.string() + "\n");
+  r = Tool(With({"rates", (fixtures / "daily.xml").string()}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(dat));
+}
+
+}  // namespace
+}  // namespace tolvan

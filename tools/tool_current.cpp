@@ -1,0 +1,164 @@
+// tolvan-tool world-time and rates: World Time from the system's time-zone
+// database and exchange rates from a published euro reference-rate file,
+// saved into the data file as the import saves it.
+#include <iostream>
+
+#include "current_data/calendar.h"
+#include "current_data/rate_apply.h"
+#include "current_data/shipped_tables.h"
+#include "current_data/world_time_update.h"
+#include "data/data_file.h"
+#include "platform/qtcore/qt_time_zones.h"
+#include "platform/qtcore/rate_file.h"
+#include "settings/store/profile_store.h"
+#include "settings/store/user_levels.h"
+#include "tool_commands.h"
+#include "tool_support.h"
+
+namespace tolvan::tool {
+namespace {
+
+constexpr const char* WORLD_TIME_USAGE =
+    "usage: tolvan-tool world-time [--data FILE] [--settings FILE] [--country N] [--at WHEN]\n";
+constexpr const char* WORLD_TIME_HELP =
+    "Brings World Time up to date: every place that the shipped table world_time_zones.tsv\n"
+    "names gets the offset from GMT that its time zone has at WHEN in the system's time-zone\n"
+    "database (summer time included); the clock record <Current Time> - GMT gets the\n"
+    "system's own offset now, which is also written as the Preferences time difference into\n"
+    "the settings file. Places the table does not name (your own) are left as they are.\n"
+    "  --data FILE        data file (default: TOLVAN.DAT beside the program)\n"
+    "  --settings FILE    settings file (default: the program's TOLVAN.INI)\n"
+    "  --country N        country code for the spelling of metre and litre, which names\n"
+    "                     take as the data file is read (default: that of the locale)\n"
+    "  --at WHEN          the moment, an ISO 8601 date and time with Z or an offset, such as\n"
+    "                     2026-07-15T12:00:00Z or 2026-01-15T09:30+01:00 (default: now)\n"
+    "What changed is printed on standard output, messages on standard error.\n"
+    "Exit status: 0 success, 1 failure (data file untouched), 2 bad usage.\n";
+
+constexpr const char* RATES_USAGE =
+    "usage: tolvan-tool rates [--data FILE] [--settings FILE] [--country N] FILE\n";
+constexpr const char* RATES_HELP =
+    "Sets the exchange rates of Currency & Commodities from FILE, a euro foreign exchange\n"
+    "reference-rate file as the central banks publish it: the daily XML file, the daily CSV\n"
+    "or the history CSV (its newest row). Each currency that the shipped table\n"
+    "currency_codes.tsv knows gets its conversion to \"Euro\" set (units per euro); a\n"
+    "currency unit the data lacks is made, with the user levels the settings give new units.\n"
+    "Codes the table does not know are skipped and named; rates fixed by law are kept. A file\n"
+    "that is not one of the forms, or holds a bad rate or a short row, changes nothing.\n"
+    "  --data FILE        data file (default: TOLVAN.DAT beside the program)\n"
+    "  --settings FILE    settings file (default: the program's TOLVAN.INI)\n"
+    "  --country N        country code for the spelling of metre and litre\n"
+    "                     (default: that of the locale)\n"
+    "What was set is printed on standard output, messages on standard error.\n"
+    "Exit status: 0 success, 1 failure (data file untouched), 2 bad usage.\n";
+
+int Usage(const char* usage, const std::string& error) {
+  std::cerr << "tolvan-tool: " << error << "\n" << usage;
+  return EXIT_USAGE;
+}
+
+// Loads an existing data file; an update needs data to update.
+bool LoadExisting(const std::filesystem::path& path, int country, MessageBoxes& messages,
+                  ConversionData& data) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    PrintMessage("tolvan-tool: there is no data file " + path.string());
+    return false;
+  }
+  return LoadDataReadOnly(path, country, messages, data);
+}
+
+// A report on standard output, with plain line breaks.
+void PrintReport(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    plain += text[i];
+  }
+  std::cout << plain << "\n";
+}
+
+bool Save(const std::filesystem::path& path, int country, MessageBoxes& messages,
+          const ConversionData& data) {
+  DataFile file(path, messages, country);
+  return file.SaveConversionData(data);
+}
+
+}  // namespace
+
+int RunWorldTime(const std::vector<std::string>& argv) {
+  Arguments args = ParseArguments(argv, {"data", "settings", "country", "at"}, {});
+  if (args.help) {
+    std::cout << WORLD_TIME_USAGE << WORLD_TIME_HELP;
+    return EXIT_OK;
+  }
+  if (!args.error.empty()) return Usage(WORLD_TIME_USAGE, args.error);
+  if (!args.positional.empty()) return Usage(WORLD_TIME_USAGE, "world-time takes no FILE");
+  QtTimeZones timeZones;
+  UtcSeconds moment = timeZones.Now();
+  if (args.Has("at")) {
+    auto at = ParseMoment(args.Get("at"));
+    if (!at)
+      return Usage(WORLD_TIME_USAGE,
+                   "--at takes an ISO 8601 date and time with Z or an offset, "
+                   "such as 2026-07-15T12:00:00Z, not " +
+                       args.Get("at"));
+    moment = *at;
+  }
+  const auto zones = LoadZoneTable(FindInstalledFile(ZONE_TABLE_FILE));
+  if (!zones.table) {
+    PrintMessage("tolvan-tool: the table of World Time zones cannot be used: " + zones.error);
+    return EXIT_FAILED;
+  }
+  const int country = CountryOption(args);
+  const auto dataPath = DataPathOption(args);
+  ConsoleMessages messages;
+  ConversionData data;
+  if (!LoadExisting(dataPath, country, messages, data)) return EXIT_FAILED;
+
+  const WorldTimeReport report = UpdateWorldTime(data, *zones.table, timeZones, moment);
+  if (report.Changed() && !Save(dataPath, country, messages, data)) return EXIT_FAILED;
+  PrintReport(WorldTimeReportText(report, true));
+  ProfileStore settings(SettingsPathOption(args));
+  if (!KeepClockOffsetInSettings(settings, report)) {
+    PrintMessage("tolvan-tool: the time difference could not be written into " +
+                 settings.Path().string());
+    return EXIT_FAILED;
+  }
+  return EXIT_OK;
+}
+
+int RunRates(const std::vector<std::string>& argv) {
+  Arguments args = ParseArguments(argv, {"data", "settings", "country"}, {});
+  if (args.help) {
+    std::cout << RATES_USAGE << RATES_HELP;
+    return EXIT_OK;
+  }
+  if (!args.error.empty()) return Usage(RATES_USAGE, args.error);
+  if (args.positional.size() != 1) return Usage(RATES_USAGE, "give exactly one rate FILE");
+  const std::filesystem::path rateFile = args.positional[0];
+  const auto codes = LoadCurrencyTable(FindInstalledFile(CURRENCY_TABLE_FILE));
+  if (!codes.table) {
+    PrintMessage("tolvan-tool: the table of currency codes cannot be used: " + codes.error);
+    return EXIT_FAILED;
+  }
+  const RateRead read = ReadRateFile(rateFile);
+  if (!read.rates) {
+    PrintMessage(RateFailureText(rateFile, read.error));
+    return EXIT_FAILED;
+  }
+  const int country = CountryOption(args);
+  const auto dataPath = DataPathOption(args);
+  ConsoleMessages messages;
+  ConversionData data;
+  if (!LoadExisting(dataPath, country, messages, data)) return EXIT_FAILED;
+
+  ProfileStore settings(SettingsPathOption(args));
+  const RateReport report =
+      ApplyRates(data, *read.rates, *codes.table, country, NewUnitMask(settings));
+  if (report.set > 0 && !Save(dataPath, country, messages, data)) return EXIT_FAILED;
+  PrintReport(RateReportText(report));
+  return EXIT_OK;
+}
+
+}  // namespace tolvan::tool
