@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "mainwin/calculator_display.h"
 #include "mainwin/window_geometry.h"
+#include "view/status_tables.h"
 #include "platform/api/help_engine.h"
 #include "platform/api/message_box.h"
 #include "platform/api/screen_metrics.h"
@@ -190,24 +191,24 @@ void MainWindow::ClientResized(int h) {
 }
 
 void MainWindow::ClientClicked(QPoint at) {
-  const StripHit hit = HitTitleStrip(at.x(), at.y(), state_.stripTop, state_.layoutScale);
+  const PictureArea hit = PictureAt(at.x(), at.y(), state_.stripTop, state_.layoutScale);
   switch (hit.kind) {
-    case StripHit::Category:
+    case PictureArea::Category:
       selection_.SelectCategory(hit.index, true);
       break;
-    case StripHit::Level:
+    case PictureArea::Level:
       selection_.SelectLevel(hit.index, true);
       break;
-    case StripHit::Calculator:
+    case PictureArea::Calculator:
       calculator_.PictureClicked(CalculatorPicture::Calculator);
       break;
-    case StripHit::TransferLeft:
+    case PictureArea::LeftTransfer:
       calculator_.PictureClicked(CalculatorPicture::TransferLeft);
       break;
-    case StripHit::TransferRight:
+    case PictureArea::RightTransfer:
       calculator_.PictureClicked(CalculatorPicture::TransferRight);
       break;
-    case StripHit::Nothing:
+    case PictureArea::None:
       break;
   }
 }

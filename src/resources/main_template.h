@@ -4,6 +4,8 @@
 // (platform/qt/window_support.h); n·s measures with Scaled().
 #include <span>
 
+#include "view/window_places.h"  // the pictures' pixel places
+
 namespace tolvan {
 
 enum class ControlKind { ValueEdit, UnitList, Frame, WhiteFrame, DisplayText, KeyButton };
@@ -31,12 +33,6 @@ const TemplateControl* FindTemplateControl(int id);
 inline constexpr int KEY_WIDTH = 26;  // pixels
 inline constexpr int KEY_HEIGHT = 22;
 
-// Pixel places in the client area (the title strip and beside the edits).
-inline constexpr int STRIP_PICTURE_HEIGHT = 22;
-inline constexpr int CategoryPictureX(int i) { return 6 + 24 * i; }  // i = 0..9
-inline constexpr int LevelPictureX(int i) { return 252 + 24 * i; }   // i = 0..3
-inline constexpr int CALCULATOR_PICTURE_X = 354;
-inline constexpr int TRANSFER_PICTURE_Y_UNITS = 41;  // ·s
 // stripTop: half the client height of control 1141, minus 11.
 inline constexpr int StripTop(int stripClientHeight) { return stripClientHeight / 2 - 11; }
 

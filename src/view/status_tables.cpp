@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "view/commands.h"
+#include "view/window_places.h"
 
 namespace tolvan {
 namespace {
@@ -46,18 +47,17 @@ constexpr int kOtherTopics[] = {
     topic::EXPORT_USER_LEVELS,
 };
 
-// Picture places in client pixels; the transfer pictures' band and left
-// edges are scaled (n·s).
-constexpr int kPictureWidth = 24;
-constexpr int kStripHeight = 22;
-constexpr int kCategoryLeft = 6;
-constexpr int kLevelLeft = 252;
-constexpr int kCalculatorLeft = 354;
-constexpr int kSmallWidth = 16;  // the calculator and transfer pictures
-constexpr int kTransferTop = 41;
-constexpr int kTransferHeight = 24;
-constexpr int kLeftTransferLeft = 159;
-constexpr int kRightTransferLeft = 352;
+// Picture places in client pixels (view/window_places.h).
+constexpr int kPictureWidth = STRIP_PICTURE_WIDTH;
+constexpr int kStripHeight = STRIP_PICTURE_HEIGHT;
+constexpr int kCategoryLeft = CategoryPictureX(0);
+constexpr int kLevelLeft = LevelPictureX(0);
+constexpr int kCalculatorLeft = CALCULATOR_PICTURE_X;
+constexpr int kSmallWidth = SMALL_PICTURE_WIDTH;
+constexpr int kTransferTop = TRANSFER_PICTURE_Y_UNITS;
+constexpr int kTransferHeight = TRANSFER_PICTURE_HEIGHT;
+constexpr int kLeftTransferLeft = LEFT_TRANSFER_X_UNITS;
+constexpr int kRightTransferLeft = RIGHT_TRANSFER_X_UNITS;
 
 constexpr int Scale(int n, int layoutScale) { return n * layoutScale / 100; }
 
