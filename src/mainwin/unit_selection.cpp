@@ -118,6 +118,8 @@ void UnitSelection::FillUnitLists(const std::string& preferredFrom,
   }
   ListBox& left = *controls_.leftUnits;
   ListBox& right = *controls_.rightUnits;
+  const std::string fromBefore = left.CurrentBytes();
+  const std::string toBefore = right.CurrentBytes();
   left.setUpdatesEnabled(false);
   right.setUpdatesEnabled(false);
   left.ResetContent();
@@ -154,6 +156,10 @@ void UnitSelection::FillUnitLists(const std::string& preferredFrom,
     if (viewChanged) {
       live_.WriteTyped(Side::Left, "0");
       live_.WriteTyped(Side::Right, "0");
+    } else if (from != fromBefore || to != toBefore) {
+      // The values stay with the view, but not beside other units: the
+      // right side is converted again from the left value.
+      live_.WriteTyped(Side::Left, live_.Text(Side::Left));
     }
     if (worldTime) clock_.Start();
   } else {

@@ -217,3 +217,42 @@ TEST_F(SelectionTest, RecentConversionOfAnotherView) {
 
 }  // namespace
 }  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// A level change keeps both values while both units stay; when the refill
+// selects other units the right side is converted again from the left value,
+// so both sides agree with the units beside them.
+TEST_F(SelectionTest, LevelChangeThatChangesAUnitConvertsAgain) {
+  ConversionData data = SampleConversionData();
+  data[1].conversions.push_back(MakeConversion("Nautical mile", "Kilometre", 1.852L, 0));
+  AddSampleUnit(data, 1, "Nautical mile", 2);  // Level 2 only
+  ASSERT_TRUE(WriteData(data));
+  struct Case {
+    const char *from, *to;
+    const char* typed;  // on the left
+    const char *leftUnit, *rightUnit, *left, *right;
+  } cases[] = {
+      {"Nautical mile", "Kilometre", "2", "Centimetre", "Centimetre", "2", "2"},
+      {"Kilometre", "Metre", "3", "Kilometre", "Metre", "3", "3,000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    SetView(1, c.from, c.to);
+    Ini().WriteInt("Tolvan", "UserLevel", 2);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(LeftUnit(), c.from);
+    Type(C().leftValue, c.typed);
+    QTest::keyClick(C().leftValue, Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(State().currentLevel, 0);
+    EXPECT_EQ(LeftUnit(), c.leftUnit);
+    EXPECT_EQ(RightUnit(), c.rightUnit);
+    EXPECT_EQ(LeftText(), c.left);
+    EXPECT_EQ(RightText(), c.right);
+    session.reset();
+  }
+}
+
+}  // namespace
+}  // namespace tolvan
