@@ -43,16 +43,17 @@ void UnitSelection::ApplyEditLimits() {
 // right list is the left one without the clock entries. Names whose bytes
 // are not UTF-8 keep their bytes in the entry, so that the unit is found
 // again by its stored name.
-static void FillBoth(ListBox& left, ListBox& right, const UnitListEntries& entries, Category view) {
+static void FillBoth(ListBox& left, ListBox& right, const std::vector<std::string>& entries,
+                     Category view) {
   QStringList l, r;
-  l.reserve(qsizetype(entries.left.size()));
-  r.reserve(qsizetype(entries.right.size()));
+  l.reserve(qsizetype(entries.size()));
+  r.reserve(qsizetype(entries.size()));
   std::vector<std::pair<int, int>> bytesRows;  // (left row, right row or -1) of non-ASCII names
-  for (const std::string& e : entries.left) {
-    const QString text = ToQString(e);
+  for (const std::string& e : entries) {
     const bool both = !IsClockOnlyEntry(view, e);
     const bool ascii = std::all_of(e.begin(), e.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const QString text = ascii ? QString::fromLatin1(e.data(), qsizetype(e.size())) : ToQString(e);
     if (!ascii && ToStdString(text) != e) {
       bytesRows.emplace_back(int(l.size()), both ? int(r.size()) : -1);
     }
@@ -62,7 +63,7 @@ static void FillBoth(ListBox& left, ListBox& right, const UnitListEntries& entri
   left.addItems(l);
   right.addItems(r);
   for (auto [leftRow, rightRow] : bytesRows) {
-    const std::string& bytes = entries.left[size_t(leftRow)];
+    const std::string& bytes = entries[size_t(leftRow)];
     left.SetRowBytes(leftRow, bytes);
     if (rightRow >= 0) right.SetRowBytes(rightRow, bytes);
   }
@@ -124,16 +125,16 @@ void UnitSelection::FillUnitLists(const std::string& preferredFrom,
   right.setUpdatesEnabled(false);
   left.ResetContent();
   right.ResetContent();
-  UnitListEntries entries =
-      tolvan::FillUnitLists(services_.data, state_.currentCategory, state_.currentLevel);
+  const std::vector<std::string> entries =
+      LeftListEntries(services_.data, state_.currentCategory, state_.currentLevel);
   FillBoth(left, right, entries, state_.currentCategory);
   left.setUpdatesEnabled(true);
   right.setUpdatesEnabled(true);
 
   const ViewMemory memory =
       ReadViewMemory(services_.settings, state_.currentCategory, state_.currentLevel);
-  const PairSelection pair =
-      SelectPair(entries, preferredFrom, preferredTo, memory.from, memory.to);
+  const PairSelection pair = SelectPair(entries, state_.currentCategory, preferredFrom, preferredTo,
+                                        memory.from, memory.to);
   left.SetCurrentRow(pair.left);
   right.SetCurrentRow(pair.right);
 

@@ -17,11 +17,15 @@ struct UnitListEntries {
   std::vector<std::string> right;  // left without "<Current Time>"
 };
 
-// The entries for `view` (0..8, or ALL_CATEGORIES) at `level` (0..3): every
-// unit named by a conversion of the view's table(s), once per table, whose
-// LevelMask (15 when it has no UnitRecord) holds the level's bit. In the All
-// Categories view each entry is "<name> <tag>", e.g. "Metre (Dis)".
-// "<Current Time>" of World Time is left out of the right list.
+// The left list's entries for `view` (0..8, or ALL_CATEGORIES) at `level`
+// (0..3): every unit named by a conversion of the view's table(s), once per
+// table, whose LevelMask (15 when it has no UnitRecord) holds the level's
+// bit. In the All Categories view each entry is "<name> <tag>", e.g.
+// "Metre (Dis)". The right list shows the same entries in the same order
+// except the clock ones (IsClockOnlyEntry): the clock is converted from,
+// never to.
+std::vector<std::string> LeftListEntries(const ConversionData& data, Category view, int level);
+// Both lists.
 UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level);
 
 // Index of the first entry that begins with `prefix`, ignoring case; -1 when
@@ -29,14 +33,15 @@ UnitListEntries FillUnitLists(const ConversionData& data, Category view, int lev
 int FindEntryPrefix(const std::vector<std::string>& entries, std::string_view prefix);
 
 struct PairSelection {
-  int left = -1;  // index into UnitListEntries::left, -1 when that list is empty
-  int right = -1;
+  int left = -1;   // row of the left list, -1 when that list is empty
+  int right = -1;  // row of the right list
 };
-// The pair a fill selects: the preferred texts when both are non-empty, else
-// the remembered ones when both are non-empty (each by FindEntryPrefix);
-// when either list then has no selection, the first entry of both lists.
-PairSelection SelectPair(const UnitListEntries& lists, std::string_view preferredFrom,
-                         std::string_view preferredTo, std::string_view rememberedFrom,
-                         std::string_view rememberedTo);
+// The pair a fill selects in the lists of `left` (LeftListEntries of
+// `view`): the preferred texts when both are non-empty, else the remembered
+// ones when both are non-empty (each by FindEntryPrefix in its list); when
+// either list then has no selection, the first entry of both lists.
+PairSelection SelectPair(const std::vector<std::string>& left, Category view,
+                         std::string_view preferredFrom, std::string_view preferredTo,
+                         std::string_view rememberedFrom, std::string_view rememberedTo);
 
 }  // namespace tolvan
