@@ -43,17 +43,18 @@ void UnitSelection::ApplyEditLimits() {
 // right list is the left one without the clock entries. Names whose bytes
 // are not UTF-8 keep their bytes in the entry, so that the unit is found
 // again by its stored name.
-static void FillBoth(ListBox& left, ListBox& right, const std::vector<std::string>& entries,
-                     Category view) {
+static void FillBoth(ListBox& left, ListBox& right, const EntryList& entries, Category view) {
   QStringList l, r;
   l.reserve(qsizetype(entries.size()));
   r.reserve(qsizetype(entries.size()));
   std::vector<std::pair<int, int>> bytesRows;  // (left row, right row or -1) of non-ASCII names
-  for (const std::string& e : entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view e = entries[i];
     const bool both = !IsClockOnlyEntry(view, e);
     const bool ascii = std::all_of(e.begin(), e.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const QString text = ascii ? QString::fromLatin1(e.data(), qsizetype(e.size())) : ToQString(e);
+    const QString text =
+        ascii ? QString::fromLatin1(e.data(), qsizetype(e.size())) : ToQString(std::string(e));
     if (!ascii && ToStdString(text) != e) {
       bytesRows.emplace_back(int(l.size()), both ? int(r.size()) : -1);
     }
@@ -63,7 +64,7 @@ static void FillBoth(ListBox& left, ListBox& right, const std::vector<std::strin
   left.addItems(l);
   right.addItems(r);
   for (auto [leftRow, rightRow] : bytesRows) {
-    const std::string& bytes = entries[size_t(leftRow)];
+    const std::string bytes(entries[size_t(leftRow)]);
     left.SetRowBytes(leftRow, bytes);
     if (rightRow >= 0) right.SetRowBytes(rightRow, bytes);
   }
@@ -125,7 +126,7 @@ void UnitSelection::FillUnitLists(const std::string& preferredFrom,
   right.setUpdatesEnabled(false);
   left.ResetContent();
   right.ResetContent();
-  const std::vector<std::string> entries =
+  const EntryList entries =
       LeftListEntries(services_.data, state_.currentCategory, state_.currentLevel);
   FillBoth(left, right, entries, state_.currentCategory);
   left.setUpdatesEnabled(true);

@@ -154,8 +154,33 @@ class EntryOrder {
 
 }  // namespace
 
-std::vector<std::string> LeftListEntries(const ConversionData& data, Category view, int level) {
-  std::vector<std::string> entries;
+EntryList::EntryList(std::initializer_list<std::string_view> entries) {
+  for (std::string_view e : entries) Add(e);
+}
+
+void EntryList::Reserve(size_t entries, size_t bytes) {
+  ends_.reserve(entries);
+  text_.reserve(bytes);
+}
+
+void EntryList::Add(std::string_view name, std::string_view tag) {
+  text_ += name;
+  if (!tag.empty()) {
+    text_ += ' ';
+    text_ += tag;
+  }
+  ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+}
+
+std::vector<std::string> EntryList::Strings() const {
+  std::vector<std::string> out;
+  out.reserve(size());
+  for (size_t i = 0; i < size(); ++i) out.emplace_back((*this)[i]);
+  return out;
+}
+
+EntryList LeftListEntries(const ConversionData& data, Category view, int level) {
+  EntryList entries;
   if (level < 0 || level > 3) return entries;
   Category first = view;
   Category last = view;
@@ -179,23 +204,16 @@ std::vector<std::string> LeftListEntries(const ConversionData& data, Category vi
   for (size_t i = 0; i < keys.size(); ++i) keys[i] = order.Key(static_cast<std::uint32_t>(i));
   std::sort(keys.begin(), keys.end(),
             [&order](const SortKey& a, const SortKey& b) { return order(a, b); });
-  entries.reserve(keys.size());
-  for (const SortKey& k : keys) {
-    const Candidate& e = candidates[k.index];
-    std::string& entry = entries.emplace_back();
-    entry.reserve(e.Size());
-    entry += e.name;
-    if (!e.tag.empty()) {
-      entry += ' ';
-      entry += e.tag;
-    }
-  }
+  size_t bytes = 0;
+  for (const Candidate& e : candidates) bytes += e.Size();
+  entries.Reserve(keys.size(), bytes);
+  for (const SortKey& k : keys) entries.Add(candidates[k.index].name, candidates[k.index].tag);
   return entries;
 }
 
 UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level) {
   UnitListEntries out;
-  out.left = LeftListEntries(data, view, level);
+  out.left = LeftListEntries(data, view, level).Strings();
   out.right.reserve(out.left.size());
   for (const std::string& e : out.left) {
     if (!IsClockOnlyEntry(view, e)) out.right.push_back(e);
@@ -203,7 +221,7 @@ UnitListEntries FillUnitLists(const ConversionData& data, Category view, int lev
   return out;
 }
 
-int FindEntryPrefix(const std::vector<std::string>& entries, std::string_view prefix) {
+int FindEntryPrefix(const EntryList& entries, std::string_view prefix) {
   if (prefix.empty()) return -1;
   for (size_t i = 0; i < entries.size(); ++i) {
     if (StartsWithIgnoringCase(entries[i], prefix)) return static_cast<int>(i);
@@ -215,11 +233,11 @@ namespace {
 
 // FindEntryPrefix in the right list, which is `left` without the clock
 // entries.
-int FindRightEntryPrefix(const std::vector<std::string>& left, Category view,
-                         std::string_view prefix) {
+int FindRightEntryPrefix(const EntryList& left, Category view, std::string_view prefix) {
   if (prefix.empty()) return -1;
   int row = 0;
-  for (const std::string& e : left) {
+  for (size_t i = 0; i < left.size(); ++i) {
+    const std::string_view e = left[i];
     if (IsClockOnlyEntry(view, e)) continue;
     if (StartsWithIgnoringCase(e, prefix)) return row;
     ++row;
@@ -229,9 +247,9 @@ int FindRightEntryPrefix(const std::vector<std::string>& left, Category view,
 
 }  // namespace
 
-PairSelection SelectPair(const std::vector<std::string>& left, Category view,
-                         std::string_view preferredFrom, std::string_view preferredTo,
-                         std::string_view rememberedFrom, std::string_view rememberedTo) {
+PairSelection SelectPair(const EntryList& left, Category view, std::string_view preferredFrom,
+                         std::string_view preferredTo, std::string_view rememberedFrom,
+                         std::string_view rememberedTo) {
   PairSelection s;
   if (!preferredFrom.empty() && !preferredTo.empty()) {
     s.left = FindEntryPrefix(left, preferredFrom);
@@ -242,9 +260,10 @@ PairSelection SelectPair(const std::vector<std::string>& left, Category view,
   }
   if (s.left < 0 || s.right < 0) {
     s.left = left.empty() ? -1 : 0;
-    const bool rightEmpty = std::all_of(left.begin(), left.end(), [view](const std::string& e) {
-      return IsClockOnlyEntry(view, e);
-    });
+    bool rightEmpty = true;
+    for (size_t i = 0; i < left.size() && rightEmpty; ++i) {
+      rightEmpty = IsClockOnlyEntry(view, left[i]);
+    }
     s.right = rightEmpty ? -1 : 0;
   }
   return s;

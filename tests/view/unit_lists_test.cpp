@@ -177,7 +177,7 @@ TEST(FillUnitLists, SameListsAsTheLiteralRuleOnRandomTables) {
 
 TEST(SelectPair, PreferredThenRememberedThenFirst) {
   // The right list of World Time is the left one without the clock.
-  const std::vector<std::string> left{"<Current Time>", "Berlin", "GMT", "GMT+1", "Tokyo"};
+  const EntryList left{"<Current Time>", "Berlin", "GMT", "GMT+1", "Tokyo"};
   struct Case {
     const char *pf, *pt, *rf, *rt;
     int left, right;
