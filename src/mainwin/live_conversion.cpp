@@ -12,6 +12,10 @@
 namespace tolvan {
 namespace {
 
+std::u16string_view Utf16(const QString& s) {
+  return {reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())};
+}
+
 int SelectionEnd(const QLineEdit& edit) {
   if (edit.hasSelectedText()) return edit.selectionStart() + int(edit.selectedText().size());
   return edit.cursorPosition();
@@ -73,10 +77,11 @@ void LiveConversion::EditUpdate(Side side) {
   LastValid(side) = checked.lastValid;
   if (!checked.changed) return;
   Updating on(updatingSides_);
+  const QString typed = edit->text();
   const int end = SelectionEnd(*edit);
   QString shown = ToQString(checked.text);
-  if (edit->text() != shown) edit->setText(shown);
-  edit->setCursorPosition(CaretAfterCheck(end, state_.display.commas != 0, int(shown.size())));
+  if (typed != shown) edit->setText(shown);
+  edit->setCursorPosition(CaretAfterRegroup(Utf16(typed), end, Utf16(shown)));
 }
 
 UnitConverter& LiveConversion::Converter() {

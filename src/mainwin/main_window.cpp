@@ -70,6 +70,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildControls() {
   setWindowTitle(PROGRAM_NAME);
+  // The template has a minimise box and no maximise box.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   BuildMenuBar(*menuBar());
   client_ = new MainClient(*this, this);
   setCentralWidget(client_);

@@ -43,16 +43,18 @@ void UnitSelection::ApplyEditLimits() {
 // right list is the left one without the clock entries. Names whose bytes
 // are not UTF-8 keep their bytes in the entry, so that the unit is found
 // again by its stored name.
-static void FillBoth(ListBox& left, ListBox& right, const UnitListEntries& entries, Category view) {
+static void FillBoth(ListBox& left, ListBox& right, const EntryList& entries, Category view) {
   QStringList l, r;
-  l.reserve(qsizetype(entries.left.size()));
-  r.reserve(qsizetype(entries.right.size()));
+  l.reserve(qsizetype(entries.size()));
+  r.reserve(qsizetype(entries.size()));
   std::vector<std::pair<int, int>> bytesRows;  // (left row, right row or -1) of non-ASCII names
-  for (const std::string& e : entries.left) {
-    const QString text = ToQString(e);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view e = entries[i];
     const bool both = !IsClockOnlyEntry(view, e);
     const bool ascii = std::all_of(e.begin(), e.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const QString text =
+        ascii ? QString::fromLatin1(e.data(), qsizetype(e.size())) : ToQString(std::string(e));
     if (!ascii && ToStdString(text) != e) {
       bytesRows.emplace_back(int(l.size()), both ? int(r.size()) : -1);
     }
@@ -62,7 +64,7 @@ static void FillBoth(ListBox& left, ListBox& right, const UnitListEntries& entri
   left.addItems(l);
   right.addItems(r);
   for (auto [leftRow, rightRow] : bytesRows) {
-    const std::string& bytes = entries.left[size_t(leftRow)];
+    const std::string bytes(entries[size_t(leftRow)]);
     left.SetRowBytes(leftRow, bytes);
     if (rightRow >= 0) right.SetRowBytes(rightRow, bytes);
   }
@@ -118,20 +120,22 @@ void UnitSelection::FillUnitLists(const std::string& preferredFrom,
   }
   ListBox& left = *controls_.leftUnits;
   ListBox& right = *controls_.rightUnits;
+  const std::string fromBefore = left.CurrentBytes();
+  const std::string toBefore = right.CurrentBytes();
   left.setUpdatesEnabled(false);
   right.setUpdatesEnabled(false);
   left.ResetContent();
   right.ResetContent();
-  UnitListEntries entries =
-      tolvan::FillUnitLists(services_.data, state_.currentCategory, state_.currentLevel);
+  const EntryList entries =
+      LeftListEntries(services_.data, state_.currentCategory, state_.currentLevel);
   FillBoth(left, right, entries, state_.currentCategory);
   left.setUpdatesEnabled(true);
   right.setUpdatesEnabled(true);
 
   const ViewMemory memory =
       ReadViewMemory(services_.settings, state_.currentCategory, state_.currentLevel);
-  const PairSelection pair =
-      SelectPair(entries, preferredFrom, preferredTo, memory.from, memory.to);
+  const PairSelection pair = SelectPair(entries, state_.currentCategory, preferredFrom, preferredTo,
+                                        memory.from, memory.to);
   left.SetCurrentRow(pair.left);
   right.SetCurrentRow(pair.right);
 
@@ -154,6 +158,10 @@ void UnitSelection::FillUnitLists(const std::string& preferredFrom,
     if (viewChanged) {
       live_.WriteTyped(Side::Left, "0");
       live_.WriteTyped(Side::Right, "0");
+    } else if (from != fromBefore || to != toBefore) {
+      // The values stay with the view, but not beside other units: the
+      // right side is converted again from the left value.
+      live_.WriteTyped(Side::Left, live_.Text(Side::Left));
     }
     if (worldTime) clock_.Start();
   } else {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/time_text.h"
-#include "view/list_entry.h"
 #include "numtext/number_format.h"
 #include "numtext/number_input.h"
+#include "view/list_entry.h"
 
 namespace tolvan {
 namespace {
@@ -51,6 +51,19 @@ int CaretAfterCheck(int selectionEnd, bool commas, int textLength) {
   int p = selectionEnd;
   if (commas) p += p / 3;
   return p < textLength ? p : textLength;
+}
+
+int CaretAfterRegroup(std::u16string_view typed, int caret, std::u16string_view shown) {
+  int kept = 0;
+  for (int i = 0; i < caret && i < int(typed.size()); ++i) {
+    if (typed[size_t(i)] != u',') ++kept;
+  }
+  int p = 0;
+  while (kept > 0 && p < int(shown.size())) {
+    if (shown[size_t(p)] != u',') --kept;
+    ++p;
+  }
+  return p;
 }
 
 std::string DropDayMark(std::string_view text) {

@@ -61,6 +61,12 @@ CheckedText CheckEditText(std::string_view text, std::string_view lastValid, Cat
 // selection end, moved on by a third of itself when separators are on, at
 // most the text's length.
 int CaretAfterCheck(int selectionEnd, bool commas, int textLength);
+// Where the caret goes after a keystroke's text `typed` (caret at `caret`)
+// was regrouped or put back as `shown`: after as many characters other than
+// separators as stood before it in `typed`, so that separators coming and
+// going never move it off the digit just typed. At most the length of
+// `shown`. Positions count UTF-16 units, as the edit does.
+int CaretAfterRegroup(std::u16string_view typed, int caret, std::u16string_view shown);
 
 // What converting one side's text gives.
 struct SideResult {

@@ -149,9 +149,20 @@ TEST_F(AroundDialogsTest, ClockUnitDrivesTheClockInAllCategories) {
   Window()->ClockTick();
   EXPECT_EQ(LeftText(), "14:05");
   EXPECT_EQ(RightText(), "9:05");
+  // In another view the timer may still fire: its tick changes nothing on
+  // either side. A rounded left value shows it: entered again it would give
+  // 1.0000000015 cm on the right; selected whole, the next key replaces it.
   Window()->Command(cmd::CATEGORY_FIRST + 1);
-  Window()->ClockTick();  // another view: the tick does nothing
-  EXPECT_NE(LeftText(), "14:05");
+  ClickUnit(C().leftUnits, "Foot");
+  ASSERT_EQ(RightUnit(), "Centimetre");
+  Type(C().rightValue, "1");
+  ASSERT_EQ(LeftText(), "0.032808399");
+  FocusAndSelectAll(C().leftValue);
+  clock.now = {14, 6, 0};
+  Window()->ClockTick();
+  EXPECT_EQ(LeftText(), "0.032808399");
+  EXPECT_EQ(C().leftValue->selectedText(), "0.032808399");
+  EXPECT_EQ(RightText(), "1");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The controls at the template's places and the pictures painted at theirs.
 #include <QImage>
 
-#include "platform/qt/window_support.h"
-#include "resources/main_template.h"
 #include "resources/pictures.h"
 #include "tests/support/window_fixture.h"
 
@@ -40,26 +38,55 @@ TEST_F(LayoutTest, ControlsAtTheirPlaces) {
 }
 
 TEST_F(LayoutTest, ControlsWhereTheTemplatePutsThem) {
-  ASSERT_TRUE(Start());
-  const int s = State().layoutScale;
-  int keys = 0;
-  for (const TemplateControl& t : MainTemplate()) {
-    SCOPED_TRACE(t.id);
-    const QRect place = DialogUnitRect(t.x, t.y, t.w, t.h, s);
-    if (t.kind == ControlKind::KeyButton) {
-      QAbstractButton* key = Window()->CalculatorKey(t.id);
-      ASSERT_NE(key, nullptr);
-      // Sized to the key pictures without moving.
-      EXPECT_EQ(key->geometry(), QRect(place.topLeft(), QSize(KEY_WIDTH, KEY_HEIGHT)));
-      ++keys;
-    } else if (t.kind == ControlKind::ValueEdit) {
-      EXPECT_EQ((t.id == 1003 ? C().leftValue : C().rightValue)->geometry(), place);
-    } else if (t.kind == ControlKind::UnitList) {
-      // The lists keep their place; their size follows the window.
-      EXPECT_EQ((t.id == 1001 ? C().leftUnits : C().rightUnits)->pos(), place.topLeft());
+  // The pixel places of the template's edits, lists and keys for a system
+  // font 7 pixels wide (scale 100) and 8 pixels wide (scale 114). The keys
+  // stand in four columns and five rows and are 26 × 22 at any scale.
+  struct Scale {
+    int charWidth;
+    QRect leftEdit, rightEdit;
+    QPoint leftList, rightList;
+    int columns[4];
+    int rows[5];
+  } scales[] = {
+      {7,
+       QRect(8, 40, 148, 24),
+       QRect(201, 40, 148, 24),
+       QPoint(8, 74),
+       QPoint(201, 74),
+       {390, 421, 453, 484},
+       {76, 100, 125, 149, 173}},
+      {8,
+       QRect(9, 46, 169, 27),
+       QRect(229, 46, 169, 27),
+       QPoint(9, 85),
+       QPoint(229, 85),
+       {444, 480, 516, 552},
+       {87, 114, 142, 170, 198}},
+  };
+  const int keys[5][4] = {{1017, 1018, 1019, 1020},
+                          {1014, 1015, 1016, 1021},
+                          {1011, 1012, 1013, 1022},
+                          {1010, 1024, 1025, 1023},
+                          {1029, 1026, 1027, 1028}};
+  for (const Scale& scale : scales) {
+    SCOPED_TRACE(scale.charWidth);
+    screen.averageCharWidth = scale.charWidth;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(C().leftValue->geometry(), scale.leftEdit);
+    EXPECT_EQ(C().rightValue->geometry(), scale.rightEdit);
+    // The lists keep their place; their size follows the window.
+    EXPECT_EQ(C().leftUnits->pos(), scale.leftList);
+    EXPECT_EQ(C().rightUnits->pos(), scale.rightList);
+    for (int row = 0; row < 5; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        QAbstractButton* key = Window()->CalculatorKey(keys[row][column]);
+        ASSERT_NE(key, nullptr) << keys[row][column];
+        EXPECT_EQ(key->geometry(), QRect(scale.columns[column], scale.rows[row], 26, 22))
+            << keys[row][column];
+      }
     }
+    session.reset();
   }
-  EXPECT_EQ(keys, 20);
 }
 
 TEST_F(LayoutTest, PicturesShowTheViewTheLevelAndTheCalculator) {

@@ -243,3 +243,32 @@ TEST_F(LifecycleTest, MissingCalculatorKeyRewritesTheDefaultsOnly) {
 
 }  // namespace
 }  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// The window has a minimise box and no maximise box, also when it starts on
+// top of the others (which sets its flags again).
+TEST_F(LifecycleTest, OffersNoMaximiseButton) {
+  for (int onTop : {0, 1}) {
+    SCOPED_TRACE(onTop);
+    Ini().WriteInt("Tolvan", "AlwaysOnTop", onTop);
+    ASSERT_TRUE(Start());
+    const Qt::WindowFlags flags = Window()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_EQ(bool(flags & Qt::WindowStaysOnTopHint), onTop == 1);
+    // What the window system is asked for.
+    ASSERT_NE(Window()->windowHandle(), nullptr);
+    const Qt::WindowFlags asked = Window()->windowHandle()->flags();
+    EXPECT_FALSE(asked & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(asked & Qt::WindowMinimizeButtonHint);
+    session.reset();
+  }
+}
+
+}  // namespace
+}  // namespace tolvan

@@ -1,4 +1,8 @@
 // Choosing the view, the level and the units; Tab; per-view memory.
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
@@ -214,6 +218,97 @@ TEST_F(SelectionTest, RecentConversionOfAnotherView) {
   EXPECT_EQ(LeftUnit(), "Pound");
   Window()->Command(cmd::CATEGORY_FIRST + 1);
   EXPECT_EQ(LeftUnit(), "Kilometre");
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// A level change keeps both values while both units stay; when the refill
+// selects other units the right side is converted again from the left value,
+// so both sides agree with the units beside them.
+TEST_F(SelectionTest, LevelChangeThatChangesAUnitConvertsAgain) {
+  ConversionData data = SampleConversionData();
+  data[1].conversions.push_back(MakeConversion("Nautical mile", "Kilometre", 1.852L, 0));
+  AddSampleUnit(data, 1, "Nautical mile", 2);  // Level 2 only
+  ASSERT_TRUE(WriteData(data));
+  struct Case {
+    const char *from, *to;
+    const char* typed;  // on the left
+    const char *leftUnit, *rightUnit, *left, *right;
+  } cases[] = {
+      {"Nautical mile", "Kilometre", "2", "Centimetre", "Centimetre", "2", "2"},
+      {"Kilometre", "Metre", "3", "Kilometre", "Metre", "3", "3,000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    SetView(1, c.from, c.to);
+    Ini().WriteInt("Tolvan", "UserLevel", 2);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(LeftUnit(), c.from);
+    Type(C().leftValue, c.typed);
+    QTest::keyClick(C().leftValue, Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(State().currentLevel, 0);
+    EXPECT_EQ(LeftUnit(), c.leftUnit);
+    EXPECT_EQ(RightUnit(), c.rightUnit);
+    EXPECT_EQ(LeftText(), c.left);
+    EXPECT_EQ(RightText(), c.right);
+    session.reset();
+  }
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// The tooltip a list shows for the entry under the pointer: visible or not,
+// and its text.
+struct ToolTipShown {
+  bool visible;
+  std::string text;
+};
+ToolTipShown HoverEntry(ListBox* list, const std::string& entry) {
+  auto items = list->findItems(ToQString(entry), Qt::MatchExactly);
+  if (items.size() != 1) return {false, "no entry " + entry};
+  list->scrollToItem(items[0]);
+  const QPoint at = list->visualItemRect(items[0]).center();
+  QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(list->viewport(), &help);
+  return {QToolTip::isVisible(), ToStdString(QToolTip::text())};
+}
+
+TEST_F(SelectionTest, ACutEntryShowsWholeAsATooltipAndToAssistiveTechnology) {
+  const std::string name = "Astronomical Unit (IAU 2012)";
+  ConversionData data = SampleConversionData();
+  data[1].conversions.push_back(MakeConversion(name.c_str(), "Metre", 149597870700.0L, 0));
+  ASSERT_TRUE(WriteData(data));
+  SetView(ALL_CATEGORIES, "Metre (Dis)", "Metre (Dis)");
+  ASSERT_TRUE(Start());
+  const std::string entry = name + " (Dis)";
+  ListBox* list = C().leftUnits;
+  ASSERT_GT(list->fontMetrics().horizontalAdvance(ToQString(entry)), list->viewport()->width());
+  ASSERT_FALSE(QToolTip::isVisible());
+  // An entry that fits has no tooltip.
+  ToolTipShown shown = HoverEntry(list, "Metre (Dis)");
+  EXPECT_FALSE(shown.visible) << shown.text;
+  for (ListBox* l : {C().leftUnits, C().rightUnits}) {
+    shown = HoverEntry(l, entry);
+    EXPECT_TRUE(shown.visible);
+    EXPECT_EQ(shown.text, entry);
+  }
+  QToolTip::hideText();
+  // A screen reader reads every entry whole.
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+  ASSERT_NE(iface, nullptr);
+  ASSERT_NE(iface->tableInterface(), nullptr);
+  const int row = list->row(list->findItems(ToQString(entry), Qt::MatchExactly)[0]);
+  QAccessibleInterface* cell = iface->tableInterface()->cellAt(row, 0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(ToStdString(cell->text(QAccessible::Name)), entry);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(TypingTest, LetterIsUndoneDigitsConvert) {
   EXPECT_EQ(RightText(), "12,000");
 }
 
-TEST_F(TypingTest, SeparatorsAppearWhileTypingAndCaretStaysAtTheEnd) {
+TEST_F(TypingTest, SeparatorsAppearWhileTypingAndTheCaretStaysWhereTheTypingIs) {
   Distance();
   FocusAndSelectAll(C().rightValue);
   const char* shown[] = {"1", "12", "123", "1,234", "12,345", "123,456", "1,234,567"};
@@ -31,9 +31,38 @@ TEST_F(TypingTest, SeparatorsAppearWhileTypingAndCaretStaysAtTheEnd) {
   for (int i = 0; i < 7; ++i) {
     QTest::keyClick(C().rightValue, digits[i]);
     EXPECT_EQ(RightText(), shown[i]);
-    EXPECT_GE(C().rightValue->cursorPosition(), int(std::strlen(shown[i])) - 1) << shown[i];
+    EXPECT_EQ(C().rightValue->cursorPosition(), int(std::strlen(shown[i]))) << shown[i];
   }
   EXPECT_EQ(LeftText(), "1,234.567");
+  // Typing and deleting inside the number: the separators move, the caret
+  // stays after the digit just typed (or before the one after the deleted
+  // one), so the next key goes where the user means.
+  struct Case {
+    const char* start;
+    int caret;         // placed before the keys
+    const char* keys;  // '<' is Backspace
+    const char* shown;
+    int caretAfter;
+  } cases[] = {
+      {"123", 1, "45", "14,523", 4},        {"1234567", 3, "9", "12,934,567", 4},
+      {"1234567", 2, "8", "18,234,567", 2}, {"1234567", 5, "<", "123,567", 3},
+      {"1234", 1, "<", "234", 0},           {"999", 0, "1", "1,999", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " at " + std::to_string(c.caret) + " + " + c.keys);
+    FocusAndSelectAll(C().leftValue);
+    QTest::keyClicks(C().leftValue, c.start);
+    C().leftValue->setCursorPosition(c.caret);
+    for (const char* k = c.keys; *k; ++k) {
+      if (*k == '<') {
+        QTest::keyClick(C().leftValue, Qt::Key_Backspace);
+      } else {
+        QTest::keyClick(C().leftValue, *k);
+      }
+    }
+    EXPECT_EQ(LeftText(), c.shown);
+    EXPECT_EQ(C().leftValue->cursorPosition(), c.caretAfter);
+  }
 }
 
 TEST_F(TypingTest, MinusAloneConvertsNothingAndClearingLeavesTheOtherSide) {

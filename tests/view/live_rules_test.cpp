@@ -1,7 +1,8 @@
 // Checking typed text and computing the other side, with the real engine.
+#include "view/live_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "view/live_rules.h"
 #include "platform/api/fakes.h"
 
 namespace tolvan {
@@ -116,6 +117,29 @@ TEST(CheckEditText, Caret) {
   } cases[] = {
       {4, true, 5, 5}, {6, true, 6, 6}, {2, true, 9, 2}, {3, true, 5, 4}, {7, false, 9, 7}};
   for (const Case& c : cases) EXPECT_EQ(CaretAfterCheck(c.end, c.commas, c.length), c.caret);
+}
+
+TEST(CheckEditText, CaretAfterARegroupStaysAfterTheSameDigits) {
+  struct Case {
+    std::u16string_view typed;
+    int caret;
+    std::u16string_view shown;
+    int expected;
+  } cases[] = {
+      {u"1,2345", 6, u"12,345", 6},          // typed at the end
+      {u"1,2934,567", 4, u"12,934,567", 4},  // typed inside: a separator moved left
+      {u"1,4523", 4, u"14,523", 4},          // a separator moved right
+      {u"1,8234,567", 3, u"18,234,567", 2},  // just before a separator
+      {u"1,23,567", 4, u"123,567", 3},       // a digit deleted
+      {u",234", 0, u"234", 0},
+      {u"12a", 3, u"12", 2},  // refused: the last good text, caret at most its end
+      {u"10:3x", 5, u"10:3", 4},
+      {u"7", 1, u"7", 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CaretAfterRegroup(c.typed, c.caret, c.shown), c.expected)
+        << std::string(c.typed.begin(), c.typed.end());
+  }
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // Unit-list entries, pair selection, per-view memory and display settings.
+#include "view/unit_lists.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <random>
 
+#include "settings/store/profile_store.h"
+#include "tests/support/test_support.h"
 #include "view/clock_rule.h"
 #include "view/display_settings.h"
 #include "view/list_entry.h"
 #include "view/live_rules.h"
-#include "view/unit_lists.h"
 #include "view/view_memory.h"
-#include "settings/store/profile_store.h"
-#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {
@@ -62,26 +66,139 @@ TEST(FillUnitLists, EntriesPerViewAndLevel) {
   }
 }
 
+// The rule taken literally, as a reference: each record's names in table
+// order, skipped when an earlier record named them, the mask of the first
+// UnitRecord of that name, and each entry inserted into an alphabetical
+// list after the ones equal to it.
+UnitListEntries LiteralLists(const ConversionData& data, Category view, int level) {
+  UnitListEntries out;
+  auto lowerLess = [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) <
+             std::tolower(static_cast<unsigned char>(y));
+    });
+  };
+  auto insert = [&](std::vector<std::string>& list, const std::string& entry) {
+    auto at = list.begin();
+    while (at != list.end() && !lowerLess(entry, *at)) ++at;
+    list.insert(at, entry);
+  };
+  for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+    if (view != ALL_CATEGORIES && view != g) continue;
+    const auto& records = data[g].conversions;
+    for (size_t i = 0; i < records.size(); ++i) {
+      for (bool from : {true, false}) {
+        const std::string name(from ? NameOf(records[i].from) : NameOf(records[i].to));
+        bool earlier = false;
+        for (size_t j = 0; j < i; ++j) {
+          earlier |= NameOf(records[j].from) == name || NameOf(records[j].to) == name;
+        }
+        if (!from) earlier |= NameOf(records[i].from) == name;
+        if (earlier) continue;
+        LevelMask mask = ALL_LEVELS;
+        for (const UnitRecord& u : data[g].units) {
+          if (NameOf(u.name) == name) {
+            mask = u.levels;
+            break;
+          }
+        }
+        if ((mask & (1 << level)) == 0) continue;
+        std::string entry = name;
+        if (view == ALL_CATEGORIES) entry += " " + std::string(CategoryTag(g));
+        insert(out.left, entry);
+        const bool clock =
+            g == WORLD_TIME &&
+            (view == WORLD_TIME ? entry == "<Current Time>" : entry.starts_with("<Current Time>"));
+        if (!clock) insert(out.right, entry);
+      }
+    }
+  }
+  return out;
+}
+
+TEST(FillUnitLists, SameListsAsTheLiteralRuleOnRandomTables) {
+  // Names that differ in case only, share long beginnings, end where a tag
+  // begins, carry bytes above 127, or look like the clock.
+  const std::vector<std::string> names = {"a",
+                                          "A",
+                                          "ab",
+                                          "aB",
+                                          "Ab",
+                                          "a b",
+                                          "a (Dis)",
+                                          "a  (Dis)",
+                                          "A (dis)",
+                                          "a!",
+                                          "a~",
+                                          "_a",
+                                          "[a",
+                                          "Metre",
+                                          "metre",
+                                          "Metres per Second",
+                                          "METRES PER SECOND AND MORE",
+                                          "\xC5ngstr\xF6m",
+                                          "\xE5ngstr\xF6m",
+                                          "<Current Time>",
+                                          "<Current Time> 2",
+                                          "<current time>",
+                                          "abcdefghijklmnopqrstuvwxyz0123",
+                                          "abcdefghijklmnopqrstuvwxyz0124",
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ012",
+                                          "Hub"};
+  std::mt19937 random(20240611);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  for (int round = 0; round < 200; ++round) {
+    ConversionData d;
+    for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+      const size_t records = pick(round < 100 ? 8 : 40);
+      for (size_t i = 0; i < records; ++i) {
+        d[g].conversions.push_back(
+            MakeConversion(names[pick(names.size())], names[pick(names.size())], 2, 0));
+      }
+      const size_t units = pick(6);
+      for (size_t i = 0; i < units; ++i) {
+        AddUnit(d, g, names[pick(names.size())].c_str(), LevelMask(pick(16)));
+      }
+    }
+    for (Category view = 0; view <= ALL_CATEGORIES; ++view) {
+      for (int level = 0; level < 4; ++level) {
+        const UnitListEntries expected = LiteralLists(d, view, level);
+        const UnitListEntries e = FillUnitLists(d, view, level);
+        ASSERT_EQ(e.left, expected.left)
+            << "round " << round << " view " << view << " level " << level;
+        ASSERT_EQ(e.right, expected.right)
+            << "round " << round << " view " << view << " level " << level;
+      }
+    }
+  }
+  EXPECT_TRUE(FillUnitLists(SampleData(), 1, 4).left.empty());
+  EXPECT_TRUE(FillUnitLists(SampleData(), 10, 0).left.empty());
+}
+
 TEST(SelectPair, PreferredThenRememberedThenFirst) {
-  UnitListEntries lists{{"Foot", "Metre", "Metres per Second", "Mile"},
-                        {"Foot", "Metres per Second", "Mile"}};
+  // The right list of World Time is the left one without the clock.
+  const EntryList left{"<Current Time>", "Berlin", "GMT", "GMT+1", "Tokyo"};
   struct Case {
     const char *pf, *pt, *rf, *rt;
     int left, right;
   } cases[] = {
-      {"mile", "foot", "Metre", "Mile", 3, 0},  // preferred wins, case ignored
-      {"", "", "metre", "MILE", 1, 2},          // remembered
-      {"", "", "Metre", "Metre", 1, 1},         // prefix finds the longer name
-      {"", "", "Yard", "Mile", 0, 0},           // one text matches nothing
-      {"Foot", "", "Mile", "Foot", 3, 0},       // one preferred text empty
+      {"tokyo", "gmt", "Berlin", "Tokyo", 4, 1},  // preferred wins, case ignored
+      {"", "", "gmt", "TOKYO", 2, 3},             // remembered
+      {"", "", "GMT+", "GMT", 3, 1},              // prefix finds the longer name
+      {"", "", "Yard", "Tokyo", 0, 0},            // one text matches nothing
+      {"Tokyo", "", "Berlin", "GMT", 1, 1},       // one preferred text empty
+      {"", "", "<Current", "<Current", 0, 0},     // no clock on the right
       {"", "", "", "", 0, 0},
   };
   for (const Case& c : cases) {
-    PairSelection s = SelectPair(lists, c.pf, c.pt, c.rf, c.rt);
+    PairSelection s = SelectPair(left, WORLD_TIME, c.pf, c.pt, c.rf, c.rt);
     EXPECT_EQ(s.left, c.left) << c.pf << "/" << c.rf;
     EXPECT_EQ(s.right, c.right) << c.pt << "/" << c.rt;
   }
-  PairSelection none = SelectPair(UnitListEntries{}, "", "", "a", "b");
+  PairSelection clockOnly = SelectPair({"<Current Time>"}, WORLD_TIME, "", "", "a", "b");
+  EXPECT_EQ(clockOnly.left, 0);
+  EXPECT_EQ(clockOnly.right, -1);
+  PairSelection none = SelectPair({}, 1, "", "", "a", "b");
   EXPECT_EQ(none.left, -1);
   EXPECT_EQ(none.right, -1);
 }

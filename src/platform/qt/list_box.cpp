@@ -1,6 +1,8 @@
 #include "platform/qt/list_box.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <algorithm>
 
 namespace tolvan {
@@ -138,6 +140,28 @@ void ListBox::keyboardSearch(const QString& search) {
     setCurrentRow(r, QItemSelectionModel::NoUpdate);
   }
   scrollToItem(item(r));
+}
+
+QString ListBox::CutEntryAt(const QPoint& viewportPos) const {
+  const QModelIndex index = indexAt(viewportPos);
+  if (!index.isValid()) return {};
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+  if (visualRect(index).left() + needed <= viewport()->width()) return {};
+  return index.data(Qt::DisplayRole).toString();
+}
+
+bool ListBox::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QListWidget::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString whole = CutEntryAt(help->pos());
+  if (whole.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(help->globalPos(), whole, viewport(), visualRect(indexAt(help->pos())));
+  }
+  return true;
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,

@@ -48,6 +48,10 @@ class ListBox : public QListWidget {
   // Each typed letter jumps to the next entry that starts with it.
   void keyboardSearch(const QString& search) override;
 
+  // The whole entry at a place of the viewport when the list's width cuts
+  // it; empty when the entry fits or there is none. Shown as the tooltip.
+  QString CutEntryAt(const QPoint& viewportPos) const;
+
  signals:
   void userSelectionChanged();      // the user changed the selection
   void userDoubleClicked(int row);  // double-click on an entry
@@ -55,6 +59,7 @@ class ListBox : public QListWidget {
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   void OnSelectionChanged();
