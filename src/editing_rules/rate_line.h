@@ -32,13 +32,21 @@ struct RateLineLayout {
   Rect one, firstName, equals, rate, secondName, plus, offset, minutes;
   Rect rateSpin, offsetSpin;
 };
+// The widths the fixed texts need in the font they are drawn in: the
+// places are made for "1", "=" and "+" 8 pixels wide and "Minutes" 50; wider
+// texts widen the line by what they need more.
+struct FixedTextWidths {
+  int glyph = 8;     // the widest of "1", "=" and "+"
+  int minutes = 50;  // "Minutes"
+};
+
 // The places of the parts, with w1 and w2 the pixel widths of the two unit
 // names (each limited to 1.45 layout units), `clientWidth` the dialog's and
 // `y` the line's top. Other categories: "1 first = [rate] second" with
 // "+ [offset]" below; World Time on one line: "first = second + [offset]
 // Minutes".
 RateLineLayout LayOutRateLine(Category category, int w1, int w2, int clientWidth, int layoutScale,
-                              int y);
+                              int y, FixedTextWidths fixed = {});
 // The pixel width a unit name gets: its own, at most 1.45 layout units.
 int LimitNameWidth(int textWidth, int layoutScale);
 

@@ -2,6 +2,8 @@
 #include <QApplication>
 
 #include "data/data_file.h"
+#include "editing/editing_dialogs.h"
+#include "editing_rules/spin_repeat.h"
 #include "mainwin/program_session.h"
 #include "mainwin/shutdown_signals.h"
 #include "platform/api/dialog_runner.h"
@@ -32,11 +34,13 @@ int main(int argc, char** argv) {
   PlatformServices services{messages, timers,    clock,   cursor,   screen,
                             help,     clipboard, dialogs, instance, CountryCodeFromLocale()};
   ProgramSession session(services, DefaultDataPath(), DefaultSettingsPath());
-  if (!session.Start()) return 0;
+  ProgramEditingDialogs editing(services, session.Settings(), session.Data());
+  if (!session.Start(MainWindowFeatures{&editing, nullptr, nullptr})) return 0;
   messages.SetOwner(session.Window());
   timers.SetHandler(MAIN_WINDOW, [&session](int timer) {
     if (timer == CLOCK_TIMER && session.Window()) session.Window()->ClockTick();
   });
+  timers.SetHandler(EDITING_DIALOG, [&editing](int timer) { editing.TimerTick(timer); });
   // Stopping by the system, or the application quitting any other way, goes
   // through the window's close handling too.
   ShutdownSignals shutdown([&session] {
@@ -48,5 +52,6 @@ int main(int argc, char** argv) {
   session.Show();
   int result = session.Run();
   timers.SetHandler(MAIN_WINDOW, {});
+  timers.SetHandler(EDITING_DIALOG, {});
   return result;
 }

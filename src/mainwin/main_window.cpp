@@ -390,10 +390,14 @@ bool MainWindow::RunFeatureCommand(int command) {
     case cmd::EDIT_USER_LEVELS: {
       if (!editing) return true;
       selection_.SaveUnitSelection();
-      services_.dataFile.SaveConversionData(services_.data);
+      const bool saved = services_.dataFile.SaveConversionData(services_.data);
       const int result = command == cmd::QUICK_EDIT ? editing->RunQuickEdit(false, Owner())
                                                     : editing->RunEditUserLevels(Owner());
-      if (result == 0) services_.dataFile.LoadConversionData(services_.data);
+      // Quick Edit puts the tables back itself when cancelled; reading back
+      // a file that could not be written would lose what it did not take.
+      if (result == 0 && (saved || command != cmd::QUICK_EDIT)) {
+        services_.dataFile.LoadConversionData(services_.data);
+      }
       selection_.FillUnitLists("", "");
       if (command == cmd::QUICK_EDIT) ReenterSourceSide(false);
       return true;

@@ -46,6 +46,21 @@ TEST(RateLine, PlacesOfBothLayouts) {
   EXPECT_EQ(l.offsetSpin, (Rect{w0 + 197, 130, 16, 24}));
   EXPECT_EQ(l.minutes, (Rect{w0 + 221, 134, 50, 24}));
 
+  // Fixed texts wider than their places widen the line by what they need.
+  l = LayOutRateLine(1, 60, 145, 500, 100, 145, {18, 50});
+  const int x1 = 250 - (60 + 145 + 196 + 20) / 2;
+  EXPECT_EQ(l.one, (Rect{x1, 149, 18, 24}));
+  EXPECT_EQ(l.firstName.x, x1 + 20);
+  EXPECT_EQ(l.equals, (Rect{x1 + 80, 149, 18, 24}));
+  EXPECT_EQ(l.rate.x, x1 + 100);
+  EXPECT_EQ(l.secondName.x, x1 + 276);
+  l = LayOutRateLine(WORLD_TIME, 50, 40, 500, 100, 130, {18, 66});
+  const int w1 = 250 - (50 + 40 + 216 + 20 + 16) / 2;
+  EXPECT_EQ(l.secondName.x, w1 + 80);
+  EXPECT_EQ(l.plus, (Rect{w1 + 120, 134, 18, 24}));
+  EXPECT_EQ(l.offset.x, w1 + 140);
+  EXPECT_EQ(l.minutes, (Rect{w1 + 241, 134, 66, 24}));
+
   // A larger scale widens the gaps of 0.1U and the limit of 1.45U.
   l = LayOutRateLine(1, 300, 10, 700, 142, 200);
   EXPECT_EQ(l.firstName.width, 205);
