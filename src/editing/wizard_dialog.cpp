@@ -186,6 +186,8 @@ void WizardDialog::ShowPage() {
       focus = ok_;
       break;
   }
+  // The page's title labels its box for assistive technology.
+  title_->setBuddy(focus == name_ || focus == choice_ ? focus : nullptr);
   if (focus) focus->setFocus(Qt::OtherFocusReason);
   update();
 }
