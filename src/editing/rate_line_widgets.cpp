@@ -139,10 +139,10 @@ void RateLineWidgets::CheckTyping(int box) {
 }
 
 void RateLineWidgets::Step(int box, StepDirection direction, int multiplier) {
-  if (auto next =
-          StepNumberText(ToStdString(boxes_[box]->text()), multiplier, direction, commas_)) {
-    WriteBox(box, *next);
-  }
+  // The stepped text passes the box's check like typing: money never goes
+  // below zero.
+  auto next = StepNumberText(ToStdString(boxes_[box]->text()), multiplier, direction, commas_);
+  if (next && ValidateNumberText(*next, category_)) WriteBox(box, *next);
 }
 
 void RateLineWidgets::Press(int spin, QPoint at) {

@@ -270,6 +270,9 @@ TEST_F(WizardTest, RatePageFiltersTypingAndNamesItsControls) {
     EXPECT_EQ(rate->cursorPosition(), 1);
     QTest::keyClick(rate, Qt::Key_Up);  // one step of the last decimal
     EXPECT_EQ(rate->text(), "1.95584");
+    TypeOver(rate, "0");
+    QTest::keyClick(rate, Qt::Key_Down);  // a rate of money stays at zero
+    EXPECT_EQ(rate->text(), "0");
 
     EXPECT_EQ(AccessibleName(rate), "Rate");
     EXPECT_EQ(w.ChoiceBox()->accessibleName(), "Conversion");
