@@ -393,11 +393,9 @@ bool MainWindow::RunFeatureCommand(int command) {
       const bool saved = services_.dataFile.SaveConversionData(services_.data);
       const int result = command == cmd::QUICK_EDIT ? editing->RunQuickEdit(false, Owner())
                                                     : editing->RunEditUserLevels(Owner());
-      // Quick Edit puts the tables back itself when cancelled; reading back
-      // a file that could not be written would lose what it did not take.
-      if (result == 0 && (saved || command != cmd::QUICK_EDIT)) {
-        services_.dataFile.LoadConversionData(services_.data);
-      }
+      // Reading back a file that could not be written would lose what it
+      // did not take (Quick Edit puts the tables back itself when cancelled).
+      if (result == 0 && saved) services_.dataFile.LoadConversionData(services_.data);
       selection_.FillUnitLists("", "");
       if (command == cmd::QUICK_EDIT) ReenterSourceSide(false);
       return true;
