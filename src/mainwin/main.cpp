@@ -4,6 +4,8 @@
 #include "current_data_ui/program_data_updates.h"
 #include "current_data_ui/rate_file_chooser.h"
 #include "data/data_file.h"
+#include "editing/editing_dialogs.h"
+#include "editing_rules/spin_repeat.h"
 #include "mainwin/program_session.h"
 #include "mainwin/shutdown_signals.h"
 #include "platform/api/dialog_runner.h"
@@ -56,12 +58,14 @@ int main(int argc, char** argv) {
   QtRateFileChooser rateFiles;
   ProgramDataUpdates updates(session.Settings(), session.Data(), session.File(), messages,
                              timeZones, rateFiles, services.countryCode);
-  if (!session.Start(MainWindowFeatures{nullptr, &preferences, &transfer, &updates})) return 0;
+  ProgramEditingDialogs editing(services, session.Settings(), session.Data());
+  if (!session.Start(MainWindowFeatures{&editing, &preferences, &transfer, &updates})) return 0;
   messages.SetOwner(session.Window());
   fileDialogs.SetOwner(session.Window());
   timers.SetHandler(MAIN_WINDOW, [&session](int timer) {
     if (timer == CLOCK_TIMER && session.Window()) session.Window()->ClockTick();
   });
+  timers.SetHandler(EDITING_DIALOG, [&editing](int timer) { editing.TimerTick(timer); });
   // Stopping by the system, or the application quitting any other way, goes
   // through the window's close handling too.
   ShutdownSignals shutdown([&session] {
@@ -73,5 +77,6 @@ int main(int argc, char** argv) {
   session.Show();
   int result = session.Run();
   timers.SetHandler(MAIN_WINDOW, {});
+  timers.SetHandler(EDITING_DIALOG, {});
   return result;
 }

@@ -221,12 +221,25 @@ UnitListEntries FillUnitLists(const ConversionData& data, Category view, int lev
   return out;
 }
 
-int FindEntryPrefix(const EntryList& entries, std::string_view prefix) {
+namespace {
+
+template <typename Entries>
+int FirstEntryWithPrefix(const Entries& entries, std::string_view prefix) {
   if (prefix.empty()) return -1;
   for (size_t i = 0; i < entries.size(); ++i) {
     if (StartsWithIgnoringCase(entries[i], prefix)) return static_cast<int>(i);
   }
   return -1;
+}
+
+}  // namespace
+
+int FindEntryPrefix(const EntryList& entries, std::string_view prefix) {
+  return FirstEntryWithPrefix(entries, prefix);
+}
+
+int FindEntryPrefix(const std::vector<std::string>& entries, std::string_view prefix) {
+  return FirstEntryWithPrefix(entries, prefix);
 }
 
 namespace {

@@ -55,6 +55,7 @@ UnitListEntries FillUnitLists(const ConversionData& data, Category view, int lev
 // Index of the first entry that begins with `prefix`, ignoring case; -1 when
 // none does or `prefix` is empty.
 int FindEntryPrefix(const EntryList& entries, std::string_view prefix);
+int FindEntryPrefix(const std::vector<std::string>& entries, std::string_view prefix);
 
 struct PairSelection {
   int left = -1;   // row of the left list, -1 when that list is empty

@@ -89,6 +89,12 @@ struct ProgramPlace {
     DataFile file(DataPath(), m, 0);
     return file.SaveConversionData(data);
   }
+  // Every later save of the data file fails ("Can't open converion data
+  // file"): a folder stands in the file's place.
+  void BlockDataSaves() {
+    std::filesystem::remove(DataPath());
+    std::filesystem::create_directory(DataPath());
+  }
   PlatformServices Services() {
     Clipboard& c = useSystemClipboard ? static_cast<Clipboard&>(systemClipboard) : clipboard;
     return PlatformServices{messages, timers, clock,   cursor,   screen,

@@ -48,6 +48,18 @@ TEST_F(AroundDialogsTest, CancelledQuickEditReloadsTheDataFile) {
   EXPECT_EQ(LeftUnit(), "Kilometre");  // the remembered pair comes back
 }
 
+TEST_F(AroundDialogsTest, AFileThatCouldNotBeWrittenIsNotReadBack) {
+  Distance();
+  ScriptedFeatures features;
+  features.userLevels = [] { return 0; };  // cancelled
+  ASSERT_TRUE(Start(features.All()));
+  session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
+  BlockDataSaves();
+  Window()->Command(cmd::EDIT_USER_LEVELS);
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE}));
+  EXPECT_EQ(session->Data()[1].conversions.back().rate, 3);  // still in memory
+}
+
 TEST_F(AroundDialogsTest, CommandsOfLaterFeaturesDoNothingYet) {
   ASSERT_TRUE(Start());
   const std::string ini = IniText();
