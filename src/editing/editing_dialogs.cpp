@@ -1,13 +1,12 @@
 #include "editing/editing_dialogs.h"
 
 #include "editing/about_dialog.h"
-#include "editing/user_levels_dialog.h"
-#include "platform/qt/window_support.h"
-
 #include "editing/quick_edit_dialog.h"
+#include "editing/user_levels_dialog.h"
 #include "editing/wizard_dialog.h"
 #include "editing_rules/wizard_pages.h"
 #include "platform/api/dialog_runner.h"
+#include "platform/qt/window_support.h"
 
 namespace tolvan {
 namespace {

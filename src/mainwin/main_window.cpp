@@ -15,7 +15,6 @@
 #include "engine/engine.h"
 #include "mainwin/calculator_display.h"
 #include "mainwin/window_geometry.h"
-#include "view/status_tables.h"
 #include "platform/api/help_engine.h"
 #include "platform/api/message_box.h"
 #include "platform/api/screen_metrics.h"
@@ -29,9 +28,25 @@
 #include "settings/store/setting_keys.h"
 #include "view/commands.h"
 #include "view/live_rules.h"
+#include "view/status_tables.h"
 
 namespace tolvan {
 namespace {
+
+// Keeps a copy of the tables while a feature command runs.
+class TablesBeforeCommand {
+ public:
+  TablesBeforeCommand(std::optional<ConversionData>& slot, const ConversionData& data)
+      : slot_(slot) {
+    slot_ = data;
+  }
+  ~TablesBeforeCommand() { slot_.reset(); }
+  TablesBeforeCommand(const TablesBeforeCommand&) = delete;
+  TablesBeforeCommand& operator=(const TablesBeforeCommand&) = delete;
+
+ private:
+  std::optional<ConversionData>& slot_;
+};
 
 // What the window manager adds around the client area: the sizing border on
 // both sides, and the caption with the borders above and below.
@@ -384,6 +399,7 @@ void MainWindow::ReenterSourceSide(bool keepCaret, bool listsCount) {
 // The commands of the features the program gave the window, with what the
 // window does around each. False when the command is none of them.
 bool MainWindow::RunFeatureCommand(int command) {
+  const TablesBeforeCommand keep(tablesBeforeCommand_, services_.data);
   EditingDialogs* editing = features_.editing;
   TransferCommands* transfer = features_.transfer;
   switch (command) {
@@ -467,6 +483,7 @@ void MainWindow::QuickEditFromList(bool leftList) {
   state_.lastListChanged = leftList ? 1 : 0;
   if (!features_.editing) return;
   selection_.SaveUnitSelection();
+  const TablesBeforeCommand keep(tablesBeforeCommand_, services_.data);
   features_.editing->RunQuickEdit(true, Owner());
   selection_.FillUnitLists("", "");
   ReenterSourceSide(false);
@@ -563,6 +580,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WriteSetting(ini, IntSetting::H, height() + FRAME_HEIGHT);
   }
   selection_.SaveUnitSelection();
+  if (tablesBeforeCommand_) services_.data = *tablesBeforeCommand_;
   services_.dataFile.SaveConversionData(services_.data);
   recent_.Save();
   clock_.Stop();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "mainwin/calculator_panel.h"
 #include "mainwin/clipboard_commands.h"
@@ -118,6 +119,10 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   std::array<QAbstractButton*, 20> keys_{};
   bool firstRunNoticeDue_ = false;
   bool closed_ = false;
+  // The tables as they were when the running feature command began: a close
+  // that comes meanwhile (a stop signal while its dialog is open) saves
+  // these, as the command's Cancel would leave them, not half its work.
+  std::optional<ConversionData> tablesBeforeCommand_;
 };
 
 }  // namespace tolvan

@@ -65,8 +65,8 @@ TEST_F(AroundDialogsTest, CommandsOfLaterFeaturesDoNothingYet) {
   const std::string ini = IniText();
   // Without the features the program gives it; the Help menu and F1 ask
   // the help engine (see the status-line tests).
-  for (int c : {40001, 40006, 40007, 40008, 40035, 40036, 40037, 40038, 40049, 40050, 40051,
-                40061, 40062}) {
+  for (int c : {40001, 40006, 40007, 40008, 40035, 40036, 40037, 40038, 40049, 40050, 40051, 40061,
+                40062}) {
     Window()->Command(c);
   }
   EXPECT_TRUE(messages.shown.empty());
@@ -228,6 +228,34 @@ TEST_F(AroundDialogsTest, ClockSideStaysTheSourceWhenTheRightUnitChanges) {
   EXPECT_EQ(LeftText(), "08:15");
   EXPECT_EQ(RightText(), "17:15");
   EXPECT_TRUE(timers.IsRunning(MAIN_WINDOW, CLOCK_TIMER));
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// A stop signal while an import (or any command of a feature) has its
+// dialog open closes the window: it saves the tables as they were before
+// the command, never the half-done import.
+TEST_F(AroundDialogsTest, ACloseDuringAFeatureCommandSavesTheTablesFromBeforeIt) {
+  ScriptedFeatures features;
+  features.import = [this] {
+    session->Data()[1].conversions.clear();  // half of an import
+    Window()->close();                       // the stop signal, while a dialog is open
+    return true;
+  };
+  ASSERT_TRUE(Start(features.All()));
+  const std::size_t before = session->Data()[1].conversions.size();
+  ASSERT_GT(before, 0u);
+  Window()->Command(cmd::IMPORT);
+  ASSERT_TRUE(Window()->Closed());
+  ConversionData saved;
+  FakeMessageBoxes boxes;
+  DataFile file(DataPath(), boxes, 0);
+  ASSERT_TRUE(file.LoadConversionData(saved));
+  EXPECT_EQ(saved[1].conversions.size(), before);
 }
 
 }  // namespace
