@@ -1,6 +1,7 @@
 #include <set>
 
 #include "current_data/rate_set.h"
+#include "current_data/text_lines.h"
 #include "numtext/number_format.h"
 
 namespace tolvan {
@@ -82,16 +83,11 @@ RateRead ReadRateCsv(std::string_view text) {
   if (text.substr(0, BOM.size()) == BOM) text.remove_prefix(BOM.size());
   std::vector<std::string> codes;
   std::optional<RateSet> newest;
-  int number = 0;
   int headerLine = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    at = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  TextLines lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+    const int number = lines.Number();
     if (Trim(line).empty()) continue;
     if (line.find('\0') != std::string_view::npos)
       return Fail(Line(number) + ": this is not a text file of exchange rates");
@@ -142,7 +138,7 @@ RateRead ReadRateCsv(std::string_view text) {
   }
   if (headerLine == 0) return Fail("the file is empty");
   if (!newest)
-    return Fail(Line(number) +
+    return Fail(Line(lines.Number()) +
                 ": the file ends after its header, with no rates (it may be cut "
                 "short)");
   return {std::move(newest), {}};

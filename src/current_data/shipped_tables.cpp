@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "current_data/text_lines.h"
 #include "settings/store/data_location.h"
 
 namespace tolvan {
@@ -19,17 +20,11 @@ struct Row {
 
 std::vector<Row> Rows(std::string_view text) {
   std::vector<Row> rows;
-  int number = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    at = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  TextLines lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
     if (line.empty() || line.front() == '#') continue;
-    Row row{number, {}};
+    Row row{lines.Number(), {}};
     std::size_t f = 0;
     for (;;) {
       const std::size_t tab = line.find('\t', f);

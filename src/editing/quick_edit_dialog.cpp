@@ -2,6 +2,7 @@
 
 #include "editing_rules/editing_texts.h"
 #include "platform/api/help_engine.h"
+#include "platform/qt/dialog_controls.h"
 #include "platform/qt/program_text.h"
 #include "platform/qt/window_support.h"
 #include "resources/picture_rows.h"
@@ -93,10 +94,8 @@ QuickEditDialog::QuickEditDialog(QuickEditModel& model, DialogServices services,
 }
 
 QPushButton* QuickEditDialog::Button(const char* text, int x, int width) {
-  auto* b = new QPushButton(QString::fromLatin1(text), this);
-  b->setGeometry(DialogUnitRect(x, BUTTON_Y, width, BUTTON_HEIGHT, scale_));
-  b->setAutoDefault(true);
-  return b;
+  return MakeDialogButton(*this, QString::fromLatin1(text),
+                          DialogUnitRect(x, BUTTON_Y, width, BUTTON_HEIGHT, scale_));
 }
 
 void QuickEditDialog::ShowCategory() {

@@ -7,6 +7,7 @@
 
 #include "mainwin/window_state.h"
 #include "platform/api/dialog_runner.h"
+#include "platform/qt/dialog_controls.h"
 #include "platform/qt/list_box.h"
 #include "platform/qt/picture_row.h"
 #include "platform/qt/program_text.h"
@@ -18,28 +19,21 @@ namespace {
 
 // The template "EditUser", in dialog units, controls in their Tab order
 // (the picture rows, placed in pixels, come first).
-enum class Kind { Text, List, Button, DefaultButton };
-
-struct EditUserControl {
-  int id;  // -1 for the texts above the lists
-  Kind kind;
-  int x, y, w, h;
-  const char* text;
-};
+using Kind = ControlKind;
 
 constexpr int EDIT_USER_WIDTH = 262;
 constexpr int EDIT_USER_HEIGHT = 184;
 
-constexpr EditUserControl EDIT_USER_TEMPLATE[] = {
+constexpr DialogControl EDIT_USER_TEMPLATE[] = {
     {edit_user::CATEGORY_TEXT, Kind::Text, 6, 5, 250, 10, ""},
     {-1, Kind::Text, 6, 46, 96, 9, "Units in category"},
     {-1, Kind::Text, 160, 46, 96, 9, "Units in user level"},
-    {edit_user::UNITS_IN_CATEGORY, Kind::List, 6, 56, 96, 100, "Units in category"},
+    {edit_user::UNITS_IN_CATEGORY, Kind::MultiList, 6, 56, 96, 100, "Units in category"},
     {edit_user::ADD_ALL, Kind::Button, 109, 66, 44, 14, "Add All"},
     {edit_user::ADD, Kind::Button, 109, 84, 44, 14, "Add >>"},
     {edit_user::REMOVE, Kind::Button, 109, 110, 44, 14, "<< Remove"},
     {edit_user::REMOVE_ALL, Kind::Button, 109, 128, 44, 14, "Remove All"},
-    {edit_user::UNITS_IN_LEVEL, Kind::List, 160, 56, 96, 100, "Units in user level"},
+    {edit_user::UNITS_IN_LEVEL, Kind::MultiList, 160, 56, 96, 100, "Units in user level"},
     {edit_user::OK, Kind::DefaultButton, 172, 164, 40, 14, "OK"},
     {edit_user::CANCEL, Kind::Button, 216, 164, 40, 14, "Cancel"},
 };
@@ -83,37 +77,13 @@ void UserLevelsWindow::Build(int s) {
   connect(categoryRow_, &PictureRow::Picked, this, &UserLevelsWindow::ChooseCategory);
   connect(levelRow_, &PictureRow::Picked, this, &UserLevelsWindow::ChooseLevel);
 
-  const QFont listFont = ProgramFont(LIST_FONT_HEIGHT);
-  std::vector<QLabel*> listTexts;
-  for (const EditUserControl& c : EDIT_USER_TEMPLATE) {
-    const QString text = QString::fromUtf8(c.text);
-    QWidget* w = nullptr;
-    switch (c.kind) {
-      case Kind::Text: {
-        auto* label = new QLabel(text, this);
-        if (c.id < 0) listTexts.push_back(label);
-        w = label;
-        break;
-      }
-      case Kind::List: {
-        auto* list = new ListBox(this, true, ListBox::Mode::Multiple);
-        list->setAccessibleName(text);
-        list->setFont(listFont);
-        w = list;
-        break;
-      }
-      case Kind::Button:
-      case Kind::DefaultButton: {
-        auto* button = new QPushButton(text, this);
-        button->setAccessibleName(text);
-        button->setAutoDefault(true);
-        button->setDefault(c.kind == Kind::DefaultButton);
-        w = button;
-        break;
-      }
+  const BuiltControls built = BuildDialogControls(*this, EDIT_USER_TEMPLATE, s);
+  controls_.insert(built.byId.begin(), built.byId.end());
+  std::vector<QLabel*> listTexts;  // the texts above the lists, left then right
+  for (size_t i = 0; i < built.inOrder.size(); ++i) {
+    if (EDIT_USER_TEMPLATE[i].kind == Kind::Text && EDIT_USER_TEMPLATE[i].id < 0) {
+      listTexts.push_back(static_cast<QLabel*>(built.inOrder[i]));
     }
-    w->setGeometry(DialogUnitRect(c.x, c.y, c.w, c.h, s));
-    if (c.id >= 0) controls_[c.id] = w;
   }
   categoryText_ = static_cast<QLabel*>(controls_.at(edit_user::CATEGORY_TEXT));
   outside_ = static_cast<ListBox*>(controls_.at(edit_user::UNITS_IN_CATEGORY));

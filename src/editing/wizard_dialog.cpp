@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/api/help_engine.h"
+#include "platform/qt/dialog_controls.h"
 #include "platform/qt/program_text.h"
 #include "platform/qt/window_support.h"
 #include "resources/picture_rows.h"
@@ -48,10 +49,8 @@ WizardDialog::WizardDialog(WizardModel& model, DialogServices services, bool com
 }
 
 QPushButton* WizardDialog::Button(const char* text, int x) {
-  auto* b = new QPushButton(QString::fromLatin1(text), this);
-  b->setGeometry(DialogUnitRect(x, BUTTON_Y, BUTTON_WIDTH, BUTTON_HEIGHT, scale_));
-  b->setAutoDefault(true);
-  return b;
+  return MakeDialogButton(*this, QString::fromLatin1(text),
+                          DialogUnitRect(x, BUTTON_Y, BUTTON_WIDTH, BUTTON_HEIGHT, scale_));
 }
 
 void WizardDialog::BuildControls(const QFont& editFont) {

@@ -8,6 +8,7 @@
 #include "mainwin/window_state.h"
 #include "platform/api/dialog_runner.h"
 #include "platform/api/help_engine.h"
+#include "platform/qt/dialog_controls.h"
 #include "platform/qt/notify_edit.h"
 #include "platform/qt/program_text.h"
 #include "platform/qt/window_support.h"
@@ -18,19 +19,12 @@ namespace {
 // The template "Options", in dialog units. Group frames and texts come
 // first so that they lie beneath the controls; the controls follow in their
 // Tab order.
-enum class Kind { Group, Text, Box, Check, Button, DefaultButton };
-
-struct OptionsControl {
-  int id;  // -1 for groups and texts
-  Kind kind;
-  int x, y, w, h;
-  const char* text;
-};
+using Kind = ControlKind;
 
 constexpr int OPTIONS_WIDTH = 228;
 constexpr int OPTIONS_HEIGHT = 150;
 
-constexpr OptionsControl OPTIONS_TEMPLATE[] = {
+constexpr DialogControl OPTIONS_TEMPLATE[] = {
     {-1, Kind::Group, 6, 3, 104, 119, "Decimal Places"},
     {-1, Kind::Group, 116, 3, 106, 27, "Import/Export"},
     {-1, Kind::Group, 116, 33, 106, 40, "New Conversion User Level"},
@@ -82,39 +76,7 @@ PreferencesWindow::PreferencesWindow(QWidget* owner, int layoutScale)
 }
 
 void PreferencesWindow::Build(int s) {
-  for (const OptionsControl& c : OPTIONS_TEMPLATE) {
-    const QString text = QString::fromUtf8(c.text);
-    QWidget* w = nullptr;
-    switch (c.kind) {
-      case Kind::Group:
-        w = new QGroupBox(text, this);
-        break;
-      case Kind::Text:
-        w = new QLabel(text, this);
-        break;
-      case Kind::Box: {
-        auto* box = new NotifyEdit(this);
-        box->setAccessibleName(text);
-        w = box;
-        break;
-      }
-      case Kind::Check:
-        w = new QCheckBox(text, this);
-        w->setAccessibleName(text);
-        break;
-      case Kind::Button:
-      case Kind::DefaultButton: {
-        auto* button = new QPushButton(text, this);
-        button->setAccessibleName(text);
-        button->setAutoDefault(true);
-        button->setDefault(c.kind == Kind::DefaultButton);
-        w = button;
-        break;
-      }
-    }
-    w->setGeometry(DialogUnitRect(c.x, c.y, c.w, c.h, s));
-    if (c.id >= 0) controls_[c.id] = w;
-  }
+  controls_ = BuildDialogControls(*this, OPTIONS_TEMPLATE, s).byId;
   for (NumberBox b : ALL_BOXES) {
     NotifyEdit* box = static_cast<NotifyEdit*>(controls_.at(BoxId(b)));
     box->SetTypingLimit(NumberBoxLimit(b));

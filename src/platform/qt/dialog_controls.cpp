@@ -1,0 +1,65 @@
+#include "platform/qt/dialog_controls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "platform/qt/list_box.h"
+#include "platform/qt/notify_edit.h"
+#include "platform/qt/window_support.h"
+
+namespace tolvan {
+
+QPushButton* MakeDialogButton(QWidget& dialog, const QString& text, const QRect& place,
+                              bool isDefault) {
+  auto* button = new QPushButton(text, &dialog);
+  button->setAccessibleName(QString(text).remove('&'));
+  button->setAutoDefault(true);
+  button->setDefault(isDefault);
+  button->setGeometry(place);
+  return button;
+}
+
+BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl> table,
+                                  int layoutScale) {
+  BuiltControls built;
+  const QFont listFont = ProgramFont(LIST_FONT_HEIGHT);
+  for (const DialogControl& c : table) {
+    const QString text = QString::fromUtf8(c.text);
+    const QRect place = DialogUnitRect(c.x, c.y, c.w, c.h, layoutScale);
+    QWidget* w = nullptr;
+    switch (c.kind) {
+      case ControlKind::Group:
+        w = new QGroupBox(text, &dialog);
+        break;
+      case ControlKind::Text:
+        w = new QLabel(text, &dialog);
+        break;
+      case ControlKind::Box:
+        w = new NotifyEdit(&dialog);
+        w->setAccessibleName(text);
+        break;
+      case ControlKind::Check:
+        w = new QCheckBox(text, &dialog);
+        w->setAccessibleName(text);
+        break;
+      case ControlKind::MultiList: {
+        auto* list = new ListBox(&dialog, true, ListBox::Mode::Multiple);
+        list->setAccessibleName(text);
+        list->setFont(listFont);
+        w = list;
+        break;
+      }
+      case ControlKind::Button:
+      case ControlKind::DefaultButton:
+        w = MakeDialogButton(dialog, text, place, c.kind == ControlKind::DefaultButton);
+        break;
+    }
+    w->setGeometry(place);
+    built.inOrder.push_back(w);
+    if (c.id >= 0) built.byId[c.id] = w;
+  }
+  return built;
+}
+
+}  // namespace tolvan
