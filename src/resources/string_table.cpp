@@ -123,6 +123,9 @@ constexpr StringEntry kStrings[] = {
     {86, "Area && Volume"},
     {87, "Speed"},
     {88, "Miscellaneous"},
+    // Status texts of the commands that bring the data up to date.
+    {90, "Sets the exchange rates from a published file of euro reference rates"},
+    {91, "Sets the World Time offsets for today from the system's time zones"},
 };
 
 // The stored form of every string, built once per table object.
@@ -133,6 +136,7 @@ class StoredStrings {
       std::string s = e.text;
       std::size_t pad = 0;
       if (e.id >= 1 && e.id <= 49) pad = static_cast<std::size_t>(StatusLength(e.id));
+      if (e.id >= 90) pad = kStatusLength;
       if (e.id >= 80 && e.id <= 88) pad = kCategoryNameLength;
       if (s.size() < pad) s.append(pad - s.size(), ' ');
       map_.emplace(e.id, std::move(s));

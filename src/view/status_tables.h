@@ -8,6 +8,10 @@
 namespace tolvan {
 
 inline constexpr int STATUS_BLANK = -1;  // no text: the line is blank
+// The status texts of the commands that bring the data up to date (the
+// string table's 90 and 91, beside the texts 1 … 49).
+inline constexpr int STATUS_EXCHANGE_RATES = 90;
+inline constexpr int STATUS_UPDATE_WORLD_TIME = 91;
 inline constexpr int TOPIC_KEPT = -1;    // helpContext stays as it was
 
 // Help topics the main window sets by itself.
@@ -22,6 +26,8 @@ inline constexpr int CATEGORY_PICTURE = 64;
 inline constexpr int IMPORT = 66;
 inline constexpr int EXPORT = 67;
 inline constexpr int EXPORT_USER_LEVELS = 108;
+inline constexpr int UPDATE_WORLD_TIME = 120;
+inline constexpr int EXCHANGE_RATES = 121;
 }  // namespace topic
 
 // What a highlighted menu entry shows and the topic it selects.

@@ -7,9 +7,13 @@
 #include <QTextDocument>
 #include <set>
 
+#include "editing_rules/user_levels_rules.h"
+#include "editing_rules/wizard_pages.h"
 #include "platform/qt/help_index.h"
 #include "platform/qt/help_viewer.h"
+#include "settings/ui/preferences_dialog.h"
 #include "tests/ui_help/help_pages.h"
+#include "view/status_tables.h"
 
 namespace tolvan {
 namespace {
@@ -32,6 +36,20 @@ TEST(HelpContent, EveryTopicTheProgramUsesHasAPage) {
   EXPECT_EQ(FindHelpTopic(1), nullptr);
   EXPECT_EQ(FindHelpTopic(109), nullptr);
   EXPECT_EQ(FindHelpTopic(122), nullptr);
+}
+
+// The numbers as the program's own tables give them, not as written above.
+TEST(HelpContent, EveryTopicTheTablesAskForHasAPage) {
+  std::vector<int> asked = MainWindowHelpTopics();
+  for (WizardAction action : {WizardAction::Add, WizardAction::Edit, WizardAction::Delete}) {
+    for (int page = 1; page <= WizardLastPage(action); ++page) {
+      for (Category c : {0, 1, WORLD_TIME})
+        asked.push_back(WizardPageOf(action, page, c).helpTopic);
+    }
+  }
+  asked.insert(asked.end(),
+               {QUICK_EDIT_HELP_TOPIC, USER_LEVELS_HELP_TOPIC, PREFERENCES_HELP_TOPIC});
+  for (int topic : asked) EXPECT_NE(FindHelpTopic(topic), nullptr) << topic;
 }
 
 TEST(HelpContent, EveryTopicOpensAPageWithText) {

@@ -125,12 +125,14 @@ TEST(StatusTablesTest, EveryStatusTextHasAPlace) {
   texts.erase(STATUS_BLANK);
   std::set<int> all;
   for (int n = 1; n <= 49; ++n) all.insert(n);
+  all.insert({STATUS_EXCHANGE_RATES, STATUS_UPDATE_WORLD_TIME});
   EXPECT_EQ(texts, all);
 }
 
 TEST(StatusTablesTest, HelpTopicsOfTheMainWindow) {
-  EXPECT_EQ(MainWindowHelpTopics(), (std::vector<int>{0,  4,  8,  9,  12, 15, 22, 40, 43, 46,
-                                                      47, 64, 66, 67, 80, 82, 83, 86, 87, 108}));
+  EXPECT_EQ(MainWindowHelpTopics(),
+            (std::vector<int>{0,  4,  8,  9,  12, 15, 22, 40, 43, 46,  47,
+                              64, 66, 67, 80, 82, 83, 86, 87, 108, 120, 121}));
 }
 
 TEST(StatusTablesTest, AreaMiddleLiesOnItsPicture) {
