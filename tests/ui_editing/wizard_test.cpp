@@ -2,6 +2,8 @@
 // typing, a held spin, Back, Next, OK and Cancel; then the tables, the data
 // file and the main window's lists.
 #include "data/data_file.h"
+#include "editing/about_dialog.h"
+#include "editing/user_levels_dialog.h"
 #include "editing_fixture.h"
 #include "editing_rules/editing_texts.h"
 
@@ -307,6 +309,29 @@ TEST_F(WizardTest, RatePageFiltersTypingAndNamesItsControls) {
     Click(w.CancelButton());
   });
   Window()->Command(cmd::EDIT_CONVERSION);
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// The Help menu's About and the Edit menu's Edit User Levels open their
+// dialogs through the program's editing dialogs.
+TEST_F(EditingWindowTest, AboutAndEditUserLevelsOpenFromTheirMenus) {
+  ASSERT_TRUE(StartEditing());
+  std::string name;
+  Drive<AboutDialog>("About", [&](AboutDialog& about) {
+    name = ToStdString(about.windowTitle());
+    about.OkButton()->click();
+  });
+  FindMenuAction(*Window()->menuBar(), cmd::ABOUT)->trigger();
+  EXPECT_EQ(name, "About");
+  Drive<UserLevelsWindow>("EditUser", [](UserLevelsWindow& w) { w.reject(); });
+  FindMenuAction(*Window()->menuBar(), cmd::EDIT_USER_LEVELS)->trigger();
+  EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"About", "EditUser"}));
+  EXPECT_EQ(State().helpContext, 43);
 }
 
 }  // namespace
