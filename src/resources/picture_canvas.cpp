@@ -1,7 +1,7 @@
 #include "resources/picture_canvas.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -67,7 +67,7 @@ QString FaceText(std::string_view text) {
   return s;
 }
 
-// The size at which the face's outlines are taken before they are fitted.
+// The size at which the face is measured; the text is then scaled to fit.
 constexpr int FACE_REFERENCE_HEIGHT = 64;
 
 // A painter on the image whose coordinates are logical pixel indices: the
@@ -299,10 +299,10 @@ void Canvas::SmoothText(int x, int y, std::string_view text, const QColor& c, in
   // would not fit (wider, or with taller letters) is made smaller until it
   // does, and kept inside the box.
   const QFont face = ProgramFont(FACE_REFERENCE_HEIGHT, true);
-  QPainterPath digit, path;
-  digit.addText(0, 0, face, QStringLiteral("0"));
-  path.addText(0, 0, face, FaceText(text));
-  const QRectF band = digit.boundingRect(), ink = path.boundingRect();
+  const QFontMetricsF metrics(face);
+  const QString shown = FaceText(text);
+  const QRectF band = metrics.tightBoundingRect(QStringLiteral("0"));
+  const QRectF ink = metrics.tightBoundingRect(shown);
   const QRectF box(x * k_, y * k_, TextWidth(text, scale, bold) * k_, TextHeight(scale) * k_);
   if (band.height() <= 0 || ink.width() <= 0) return;
   const double f = std::min(
@@ -311,9 +311,13 @@ void Canvas::SmoothText(int x, int y, std::string_view text, const QColor& c, in
   top = std::min(std::max(top, box.top() - ink.top() * f), box.bottom() - ink.bottom() * f);
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setClipRect(box);  // hinting may move an edge by a pixel: never past the box
   p.translate(box.center().x() - ink.center().x() * f, top);
   p.scale(f, f);
-  p.fillPath(path, c);
+  p.setFont(face);
+  p.setPen(c);
+  p.drawText(QPointF(0, 0), shown);
 }
 
 int Canvas::TextWidth(std::string_view text, int scale, bool bold) {
