@@ -67,7 +67,6 @@ class Canvas {
   // (x, y), leaving out its pixels of colour skip.
   void Overlay(const Canvas& source, int x, int y, int rows, const QColor& skip);
 
-  const QImage& Image() const { return image_; }
   // A pixmap of k × the logical size whose device pixel ratio is k.
   QPixmap ToPixmap() const;
 
