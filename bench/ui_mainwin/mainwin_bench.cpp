@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-
 #include <QMouseEvent>
 #include <cstdlib>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/engine.h"
 #include "platform/qt/list_box.h"
 #include "platform/qt/window_support.h"
+#include "resources/pictures.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/window_fixture.h"
 #include "view/live_rules.h"
@@ -201,6 +201,17 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// Every picture and the icon drawn afresh at resolution 1 and 2 (what the
+// window's picture cache does once per resolution).
+void BM_DrawAllPictures(benchmark::State& state) {
+  const int k = int(state.range(0));
+  for (auto _ : state) {
+    for (int n = FIRST_PICTURE; n <= LAST_PICTURE; ++n) benchmark::DoNotOptimize(Picture(n, k));
+    benchmark::DoNotOptimize(ProgramIconPixmap(k));
+  }
+}
+BENCHMARK(BM_DrawAllPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvan

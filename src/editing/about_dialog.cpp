@@ -1,5 +1,6 @@
 #include "editing/about_dialog.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -51,7 +52,7 @@ AboutDialog::AboutDialog(QWidget* owner, const QFont& editFont, int layoutScale)
   SetTemplateSize(ABOUT_WIDTH_UNITS, ABOUT_HEIGHT_UNITS, layoutScale);
 
   icon_ = new QLabel(this);
-  icon_->setPixmap(ProgramIconPixmap());
+  ShowIcon();
   icon_->setAlignment(Qt::AlignCenter);
   icon_->setGeometry(Place(kIcon, layoutScale));
   icon_->setAccessibleName(QStringLiteral("Tolvan icon"));
@@ -73,6 +74,14 @@ AboutDialog::AboutDialog(QWidget* owner, const QFont& editFont, int layoutScale)
   ok_->setDefault(true);
   ok_->setFocus();
   connect(ok_, &QPushButton::clicked, this, [this] { done(1); });
+}
+
+void AboutDialog::ShowIcon() { icon_->setPixmap(ProgramIconPixmap(PictureResolution(*this))); }
+
+bool AboutDialog::event(QEvent* event) {
+  // Moved to a screen of another pixel ratio: the icon drawn for it.
+  if (event->type() == QEvent::ScreenChangeInternal && icon_ != nullptr) ShowIcon();
+  return ProgramDialog::event(event);
 }
 
 QLabel* AboutDialog::Line(int id) const {

@@ -34,7 +34,12 @@ class AboutDialog : public ProgramDialog {
   QLabel* IconLabel() const { return icon_; }
   QPushButton* OkButton() const { return ok_; }
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  void ShowIcon();  // at the resolution of the screen the box is on
+
   QLabel* icon_ = nullptr;
   QLabel* lines_[4] = {};
   QPushButton* ok_ = nullptr;

@@ -66,11 +66,11 @@ void UserLevelsWindow::Build(int s) {
   controls_[edit_user::CATEGORY_FRAME] = BlackFrame(this, places.categoryFrame);
   controls_[edit_user::LEVEL_FRAME] = BlackFrame(this, places.levelFrame);
   categoryRow_ = new PictureRow(PictureRow::Choice::One, this);
-  categoryRow_->SetPictures(CategoryRowPictures(CATEGORY_COUNT));
+  categoryRow_->SetPictures(CategoryRowSource(CATEGORY_COUNT));
   categoryRow_->move(places.categoryRow.x, places.categoryRow.y);
   categoryRow_->setAccessibleName(QStringLiteral("Category"));
   levelRow_ = new PictureRow(PictureRow::Choice::One, this);
-  levelRow_->SetPictures(LevelRowPictures());
+  levelRow_->SetPictures(LevelRowSource());
   levelRow_->move(places.levelRow.x, places.levelRow.y);
   levelRow_->setAccessibleName(QStringLiteral("User level"));
   levelRow_->SetChosen(level_);

@@ -29,10 +29,13 @@ PictureArea AreaOfItem(int index) {
   return {PictureArea::RightTransfer, 0};
 }
 
+// A one-pixel frame just inside r, its edges filled as rectangles: a pen's
+// line would lie across two logical pixels at a device pixel ratio of 2.
 void DrawFrame(QPainter& p, const QRect& r, const QColor& colour) {
-  p.setPen(colour);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
 }
 
 }  // namespace
@@ -109,6 +112,7 @@ void MainClient::paintEvent(QPaintEvent*) {
   const MainWindowState& st = host_.ClientState();
   const int s = st.layoutScale;
   PictureCache& pictures = host_.Pictures();
+  const int k = PictureResolution(*this);
   // Title strip (white frame), calculator frames, status frame.
   DrawFrame(p, DialogUnitRect(-1, 0, 303, 18, s), vga::White);
   DrawFrame(p, DialogUnitRect(219, 25, 77, 15, s), vga::Black);
@@ -119,16 +123,17 @@ void MainClient::paintEvent(QPaintEvent*) {
 
   for (int i = 0; i < 10; ++i) {
     p.drawPixmap(CategoryPictureX(i), st.stripTop,
-                 pictures.Get(CategoryPicture(i, i == st.currentCategory)));
+                 pictures.Get(CategoryPicture(i, i == st.currentCategory), k));
   }
   for (int i = 0; i < 4; ++i) {
     p.drawPixmap(LevelPictureX(i), st.stripTop,
-                 pictures.Get(LevelPicture(i, i == st.currentLevel)));
+                 pictures.Get(LevelPicture(i, i == st.currentLevel), k));
   }
-  p.drawPixmap(CALCULATOR_PICTURE_X, st.stripTop,
-               pictures.Get(st.calculatorShown ? PICTURE_CALCULATOR_ON : PICTURE_CALCULATOR_OFF));
-  const QPixmap& transfer =
-      pictures.Get(st.calculatorShown ? PICTURE_TRANSFER_BACK : PICTURE_TRANSFER_INTO_CALCULATOR);
+  p.drawPixmap(
+      CALCULATOR_PICTURE_X, st.stripTop,
+      pictures.Get(st.calculatorShown ? PICTURE_CALCULATOR_ON : PICTURE_CALCULATOR_OFF, k));
+  const QPixmap& transfer = pictures.Get(
+      st.calculatorShown ? PICTURE_TRANSFER_BACK : PICTURE_TRANSFER_INTO_CALCULATOR, k);
   for (Side side : {Side::Left, Side::Right}) {
     const QWidget& edit = host_.ValueEdit(side);
     p.drawPixmap(edit.x() + edit.width() + 1, Scaled(TRANSFER_PICTURE_Y_UNITS, s), transfer);
@@ -158,7 +163,8 @@ QSize PictureButton::sizeHint() const { return QSize(KEY_WIDTH, KEY_HEIGHT); }
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawPixmap(0, 0, pictures_.Get(CalculatorKeyPicture(command_, isDown())));
+  p.drawPixmap(0, 0,
+               pictures_.Get(CalculatorKeyPicture(command_, isDown()), PictureResolution(*this)));
 }
 
 }  // namespace tolvan

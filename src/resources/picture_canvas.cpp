@@ -1,9 +1,14 @@
 #include "resources/picture_canvas.h"
 
-#include <QPolygon>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/qt/window_support.h"
 
 namespace tolvan::pictures {
 
@@ -38,15 +43,82 @@ const char* GlyphRows(char ch) {
 
 int GlyphAdvance(int scale, bool bold) { return 5 * scale + (bold ? 1 : 0) + scale; }
 
+// The characters the pixel font draws as symbols, in a real face.
+QString FaceText(std::string_view text) {
+  QString s;
+  for (char ch : text) {
+    switch (ch) {
+      case '/':
+        s += QChar(0x00F7);  // division sign
+        break;
+      case 'x':
+        s += QChar(0x00D7);  // multiplication sign
+        break;
+      case '~':
+        s += QChar(0x00B1);  // plus-minus sign
+        break;
+      case '-':
+        s += QChar(0x2212);  // minus sign
+        break;
+      default:
+        s += QChar(ch);
+    }
+  }
+  return s;
+}
+
+// The size at which the face is measured; the text is then scaled to fit.
+constexpr int FACE_REFERENCE_HEIGHT = 64;
+
+// A painter on the image whose coordinates are logical pixel indices: the
+// point (x, y) is the centre of logical pixel (x, y). No blending.
+class LogicalPainter {
+ public:
+  LogicalPainter(QImage& image, int k) : p_(&image) {
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    p_.scale(k, k);
+    p_.translate(0.5, 0.5);
+  }
+  QPainter& operator*() { return p_; }
+  QPainter* operator->() { return &p_; }
+
+ private:
+  QPainter p_;
+};
+
+QPen StrokeOf(const QColor& c) {
+  QPen pen(c, 1.0);  // one logical pixel
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
 }  // namespace
 
-Canvas::Canvas(int width, int height, const QColor& background)
-    : image_(width, height, QImage::Format_ARGB32) {
+Canvas::Canvas(int width, int height, const QColor& background, int resolution)
+    : width_(width),
+      height_(height),
+      k_(std::max(1, resolution)),
+      image_(width * k_, height * k_, QImage::Format_ARGB32) {
   image_.fill(background);
 }
 
+void Canvas::DevicePixel(int i, int j, QRgb c) {
+  if (i >= 0 && j >= 0 && i < image_.width() && j < image_.height())
+    reinterpret_cast<QRgb*>(image_.scanLine(j))[i] = c;
+}
+
+void Canvas::FillDevice(int i, int j, int w, int h, QRgb c) {
+  const int left = std::max(i, 0), right = std::min(i + w, image_.width());
+  const int top = std::max(j, 0), bottom = std::min(j + h, image_.height());
+  for (int row = top; row < bottom; ++row) {
+    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    std::fill(line + left, line + std::max(left, right), c);
+  }
+}
+
 void Canvas::Pixel(int x, int y, const QColor& c) {
-  if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height()) image_.setPixelColor(x, y, c);
+  if (x >= 0 && y >= 0 && x < width_ && y < height_) FillDevice(x * k_, y * k_, k_, k_, c.rgba());
 }
 
 void Canvas::HLine(int x0, int x1, int y, const QColor& c) {
@@ -71,6 +143,21 @@ void Canvas::Frame(int x, int y, int w, int h, const QColor& c) {
 }
 
 void Canvas::Line(int x0, int y0, int x1, int y1, const QColor& c) {
+  if (k_ > 1) {
+    if (x0 == x1) return VLine(x0, y0, y1, c);
+    if (y0 == y1) return HLine(x0, x1, y0, c);
+    {
+      LogicalPainter p(image_, k_);
+      QPen pen = StrokeOf(c);
+      pen.setCapStyle(Qt::FlatCap);
+      p->setPen(pen);
+      p->drawLine(QPointF(x0, y0), QPointF(x1, y1));
+    }
+    // Both end pixels whole, as at k = 1.
+    Pixel(x0, y0, c);
+    Pixel(x1, y1, c);
+    return;
+  }
   int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
   int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -92,22 +179,34 @@ void Canvas::Line(int x0, int y0, int x1, int y1, const QColor& c) {
 void Canvas::Polygon(std::initializer_list<QPoint> points, const QColor& c) {
   std::vector<QPoint> p(points);
   if (p.size() < 3) return;
-  int top = p[0].y(), bottom = p[0].y();
-  for (const QPoint& q : p) {
-    top = std::min(top, q.y());
-    bottom = std::max(bottom, q.y());
-  }
-  for (int y = top; y <= bottom; ++y) {
-    double cy = y + 0.5;
-    std::vector<double> xs;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      QPoint a = p[i], b = p[(i + 1) % p.size()];
-      if ((a.y() <= cy) == (b.y() <= cy)) continue;
-      xs.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / double(b.y() - a.y()));
+  if (k_ > 1) {
+    // The fill between the outline's centres, then the outline itself.
+    QPolygonF shape;
+    for (const QPoint& q : p) shape << QPointF(q);
+    {
+      LogicalPainter painter(image_, k_);
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(c);
+      painter->drawPolygon(shape, Qt::OddEvenFill);
     }
-    std::sort(xs.begin(), xs.end());
-    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-      for (int x = int(std::ceil(xs[i] - 0.5)); x + 0.5 <= xs[i + 1]; ++x) Pixel(x, y, c);
+  } else {
+    int top = p[0].y(), bottom = p[0].y();
+    for (const QPoint& q : p) {
+      top = std::min(top, q.y());
+      bottom = std::max(bottom, q.y());
+    }
+    for (int y = top; y <= bottom; ++y) {
+      double cy = y + 0.5;
+      std::vector<double> xs;
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        QPoint a = p[i], b = p[(i + 1) % p.size()];
+        if ((a.y() <= cy) == (b.y() <= cy)) continue;
+        xs.push_back(a.x() + (cy - a.y()) * (b.x() - a.x()) / double(b.y() - a.y()));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+        for (int x = int(std::ceil(xs[i] - 0.5)); x + 0.5 <= xs[i + 1]; ++x) Pixel(x, y, c);
+      }
     }
   }
   // The outline's own pixels, so thin shapes keep their corners.
@@ -118,6 +217,7 @@ void Canvas::Polygon(std::initializer_list<QPoint> points, const QColor& c) {
 }
 
 namespace {
+// Image pixel (i, j)'s centre within r of (cx, cy), all in image pixels.
 bool InCircle(int i, int j, double cx, double cy, double r) {
   double dx = i + 0.5 - cx, dy = j + 0.5 - cy;
   return dx * dx + dy * dy <= r * r;
@@ -125,40 +225,60 @@ bool InCircle(int i, int j, double cx, double cy, double r) {
 }  // namespace
 
 void Canvas::Disc(int x, int y, int d, const QColor& c) {
-  double r = d / 2.0, cx = x + r, cy = y + r;
-  for (int j = y; j < y + d; ++j)
-    for (int i = x; i < x + d; ++i)
-      if (InCircle(i, j, cx, cy, r + 0.2)) Pixel(i, j, c);
+  const int k = k_;
+  const double r = d / 2.0, cx = k * (x + r), cy = k * (y + r), reach = k * (r + 0.2);
+  for (int j = k * y; j < k * (y + d); ++j)
+    for (int i = k * x; i < k * (x + d); ++i)
+      if (InCircle(i, j, cx, cy, reach)) DevicePixel(i, j, c.rgba());
 }
 
 void Canvas::Ring(int x, int y, int d, const QColor& c) {
-  double r = d / 2.0, cx = x + r, cy = y + r;
-  for (int j = y; j < y + d; ++j)
-    for (int i = x; i < x + d; ++i) {
-      if (!InCircle(i, j, cx, cy, r + 0.2)) continue;
-      // On the ring when a 4-neighbour lies outside the disc.
-      if (!InCircle(i - 1, j, cx, cy, r + 0.2) || !InCircle(i + 1, j, cx, cy, r + 0.2) ||
-          !InCircle(i, j - 1, cx, cy, r + 0.2) || !InCircle(i, j + 1, cx, cy, r + 0.2))
-        Pixel(i, j, c);
+  // On the ring: on the disc with a neighbour one logical pixel away (left,
+  // right, up or down) off it.
+  const int k = k_;
+  const double r = d / 2.0, cx = k * (x + r), cy = k * (y + r), reach = k * (r + 0.2);
+  for (int j = k * y; j < k * (y + d); ++j)
+    for (int i = k * x; i < k * (x + d); ++i) {
+      if (!InCircle(i, j, cx, cy, reach)) continue;
+      if (!InCircle(i - k, j, cx, cy, reach) || !InCircle(i + k, j, cx, cy, reach) ||
+          !InCircle(i, j - k, cx, cy, reach) || !InCircle(i, j + k, cx, cy, reach))
+        DevicePixel(i, j, c.rgba());
     }
 }
 
 void Canvas::Ellipse(double cx, double cy, double rx, double ry, double degrees, const QColor& c) {
   const double a = degrees * M_PI / 180.0;
   const int steps = 72;
+  if (k_ > 1) {
+    QPolygonF outline;
+    for (int s = 0; s <= steps; ++s) {
+      double t = 2 * M_PI * s / steps;
+      double ex = rx * std::cos(t), ey = ry * std::sin(t);
+      outline << QPointF(cx + ex * std::cos(a) - ey * std::sin(a),
+                         cy + ex * std::sin(a) + ey * std::cos(a));
+    }
+    LogicalPainter p(image_, k_);
+    p->setPen(StrokeOf(c));
+    p->drawPolyline(outline);
+    return;
+  }
   int px = 0, py = 0;
-  for (int k = 0; k <= steps; ++k) {
-    double t = 2 * M_PI * k / steps;
+  for (int s = 0; s <= steps; ++s) {
+    double t = 2 * M_PI * s / steps;
     double ex = rx * std::cos(t), ey = ry * std::sin(t);
     int x = int(std::lround(cx + ex * std::cos(a) - ey * std::sin(a)));
     int y = int(std::lround(cy + ex * std::sin(a) + ey * std::cos(a)));
-    if (k > 0) Line(px, py, x, y, c);
+    if (s > 0) Line(px, py, x, y, c);
     px = x;
     py = y;
   }
 }
 
 int Canvas::Text(int x, int y, std::string_view text, const QColor& c, int scale, bool bold) {
+  if (k_ > 1) {
+    SmoothText(x, y, text, c, scale, bold);
+    return TextWidth(text, scale, bold);
+  }
   int start = x;
   for (char ch : text) {
     const char* rows = GlyphRows(ch);
@@ -170,6 +290,34 @@ int Canvas::Text(int x, int y, std::string_view text, const QColor& c, int scale
     x += GlyphAdvance(scale, bold);
   }
   return x - start - (text.empty() ? 0 : scale);
+}
+
+void Canvas::SmoothText(int x, int y, std::string_view text, const QColor& c, int scale,
+                        bool bold) {
+  if (text.empty()) return;
+  // The digits fill the pixel font's box from top to bottom; a text that
+  // would not fit (wider, or with taller letters) is made smaller until it
+  // does, and kept inside the box.
+  const QFont face = ProgramFont(FACE_REFERENCE_HEIGHT, true);
+  const QFontMetricsF metrics(face);
+  const QString shown = FaceText(text);
+  const QRectF band = metrics.tightBoundingRect(QStringLiteral("0"));
+  const QRectF ink = metrics.tightBoundingRect(shown);
+  const QRectF box(x * k_, y * k_, TextWidth(text, scale, bold) * k_, TextHeight(scale) * k_);
+  if (band.height() <= 0 || ink.width() <= 0) return;
+  const double f = std::min(
+      {box.height() / band.height(), box.width() / ink.width(), box.height() / ink.height()});
+  double top = box.center().y() - band.center().y() * f;  // where the baseline goes
+  top = std::min(std::max(top, box.top() - ink.top() * f), box.bottom() - ink.bottom() * f);
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setClipRect(box);  // hinting may move an edge by a pixel: never past the box
+  p.translate(box.center().x() - ink.center().x() * f, top);
+  p.scale(f, f);
+  p.setFont(face);
+  p.setPen(c);
+  p.drawText(QPointF(0, 0), shown);
 }
 
 int Canvas::TextWidth(std::string_view text, int scale, bool bold) {
@@ -188,6 +336,42 @@ void Canvas::Bevel(int x, int y, int w, int h, bool down) {
   VLine(x + 1, y + 1, y + h - 2, topLeft);
   HLine(x + 1, x + w - 2, y + h - 2, bottomRight);
   VLine(x + w - 2, y + 2, y + h - 2, bottomRight);
+}
+
+void Canvas::Shade(int x, int y, int w, int h, const Shader& shade) {
+  const int k = k_;
+  for (int j = std::max(0, k * y); j < std::min(image_.height(), k * (y + h)); ++j) {
+    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(j));
+    for (int i = std::max(0, k * x); i < std::min(image_.width(), k * (x + w)); ++i) {
+      const QPointF centre((i + 0.5) / k, (j + 0.5) / k);
+      if (std::optional<QColor> col = shade(centre, QColor::fromRgba(line[i])))
+        line[i] = col->rgba();
+    }
+  }
+}
+
+void Canvas::Recolour(int x, int y, const QColor& from, const QColor& to) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  for (int j = y * k_; j < (y + 1) * k_; ++j) {
+    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(j));
+    for (int i = x * k_; i < (x + 1) * k_; ++i)
+      if (line[i] == from.rgba()) line[i] = to.rgba();
+  }
+}
+
+void Canvas::Overlay(const Canvas& source, int x, int y, int rows, const QColor& skip) {
+  const QImage& from = source.image_;
+  for (int j = 0; j < std::min(rows * k_, from.height()); ++j) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(from.constScanLine(j));
+    for (int i = 0; i < from.width(); ++i)
+      if (line[i] != skip.rgba()) DevicePixel(x * k_ + i, y * k_ + j, line[i]);
+  }
+}
+
+QPixmap Canvas::ToPixmap() const {
+  QPixmap pixmap = QPixmap::fromImage(image_);
+  pixmap.setDevicePixelRatio(k_);
+  return pixmap;
 }
 
 }  // namespace tolvan::pictures

@@ -33,8 +33,8 @@ const KeyFace kKeys[] = {
 
 }  // namespace
 
-QPixmap KeyPixmap(int firstPicture, bool down) {
-  Canvas c(26, 22, vga::LightGrey);
+QPixmap KeyPixmap(int firstPicture, bool down, int resolution) {
+  Canvas c(26, 22, vga::LightGrey, resolution);
   c.Bevel(0, 0, 26, 22, down);
   for (const KeyFace& k : kKeys) {
     if (k.picture != firstPicture) continue;
@@ -104,31 +104,36 @@ QSize PictureSize(int n) {
   return {};
 }
 
-QPixmap Picture(int n) {
+QPixmap Picture(int n, int k) {
   using namespace pictures;
-  if (n == 107 || n == 108) return TransferPixmap(n == 108);
-  if (n == 109 || n == 110) return CalculatorSwitchPixmap(n == 110);
-  if (n >= 111 && n <= 130) return CategoryPixmap((n - 111) / 2, (n - 111) % 2 == 1);
-  if (n >= 131 && n <= 138) return LevelPixmap((n - 131) / 2, (n - 131) % 2 == 1);
-  if (n >= 139 && n <= 178) return KeyPixmap(n - (n - 139) % 2, (n - 139) % 2 == 1);
-  if (n >= 179 && n <= 181) return SpinPixmap(n - 179);
-  if (n == 183) return WizardPixmap();
+  if (n == 107 || n == 108) return TransferPixmap(n == 108, k);
+  if (n == 109 || n == 110) return CalculatorSwitchPixmap(n == 110, k);
+  if (n >= 111 && n <= 130) return CategoryPixmap((n - 111) / 2, (n - 111) % 2 == 1, k);
+  if (n >= 131 && n <= 138) return LevelPixmap((n - 131) / 2, (n - 131) % 2 == 1, k);
+  if (n >= 139 && n <= 178) return KeyPixmap(n - (n - 139) % 2, (n - 139) % 2 == 1, k);
+  if (n >= 179 && n <= 181) return SpinPixmap(n - 179, k);
+  if (n == 183) return WizardPixmap(k);
   return {};
 }
 
-QPixmap ProgramIconPixmap() { return pictures::IconPixmap(); }
+QPixmap ProgramIconPixmap(int resolution) { return pictures::IconPixmap(resolution); }
 
 QIcon ProgramIcon() {
   QIcon icon;
   QPixmap big = ProgramIconPixmap();
   icon.addPixmap(big);
   icon.addPixmap(big.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  // 64 pixels: the icon drawn at twice the resolution, as a plain pixmap.
+  QPixmap large = ProgramIconPixmap(2);
+  large.setDevicePixelRatio(1);
+  icon.addPixmap(large);
   return icon;
 }
 
-const QPixmap& PictureCache::Get(int number) {
-  auto it = cache_.find(number);
-  if (it == cache_.end()) it = cache_.emplace(number, Picture(number)).first;
+const QPixmap& PictureCache::Get(int number, int resolution) {
+  const std::pair<int, int> key(number, resolution);
+  auto it = cache_.find(key);
+  if (it == cache_.end()) it = cache_.emplace(key, Picture(number, resolution)).first;
   return it->second;
 }
 

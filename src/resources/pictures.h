@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <map>
+#include <utility>
 
 namespace tolvan {
 
@@ -27,22 +28,28 @@ inline constexpr int LevelPicture(int i, bool down) { return 131 + 2 * i + (down
 // Calculator key by command number 1010..1029.
 int CalculatorKeyPicture(int command, bool down);
 
-// The natural size of a picture; empty for a number that has none.
+// The natural size of a picture, in logical pixels; empty for a number that
+// has none.
 QSize PictureSize(int number);
-// The picture drawn afresh; a null pixmap for a number that has none.
-QPixmap Picture(int number);
+// The picture drawn afresh at a resolution (device pixels per logical pixel,
+// see PictureResolution): resolution × its natural size, with that device
+// pixel ratio, so it paints at its natural size in logical pixels. A null
+// pixmap for a number that has none.
+QPixmap Picture(int number, int resolution = 1);
 
-// The icon "TolvanIcon", 32 × 32, and as a QIcon (32 and 16 pixels).
-QPixmap ProgramIconPixmap();
+// The icon "TolvanIcon", 32 × 32 at a resolution, and as a QIcon (16, 32
+// and 64 pixels).
+QPixmap ProgramIconPixmap(int resolution = 1);
 QIcon ProgramIcon();
 
-// Keeps each picture once drawn, for windows that paint often.
+// Keeps each picture once drawn, at each resolution asked for, for windows
+// that paint often.
 class PictureCache {
  public:
-  const QPixmap& Get(int number);
+  const QPixmap& Get(int number, int resolution = 1);
 
  private:
-  std::map<int, QPixmap> cache_;
+  std::map<std::pair<int, int>, QPixmap> cache_;
 };
 
 // The 16 colours of the palette.

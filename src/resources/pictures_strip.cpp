@@ -1,6 +1,7 @@
 // The title-strip pictures: categories, levels, the calculator switch, the
 // transfer arrows; and the spin buttons, the wizard and the program icon.
 #include <cmath>
+#include <optional>
 
 #include "resources/picture_canvas.h"
 #include "resources/pictures.h"
@@ -62,8 +63,7 @@ void GlobeClock(Canvas& c, int x, int y) {
   for (int j = 0; j < 16; ++j)
     for (int i = 0; i < 16; ++i) {
       if (land[j][i] != '#') continue;
-      if (c.Image().pixelColor(x + 1 + i, y + j) == vga::Blue)
-        c.Pixel(x + 1 + i, y + j, vga::Green);
+      c.Recolour(x + 1 + i, y + j, vga::Blue, vga::Green);
     }
   c.Ring(x + 1, y, 16, vga::DarkBlue);
   const int cx = x + 8, cy = y + 7;
@@ -94,29 +94,23 @@ void WeightOne(Canvas& c, int x, int y) {
 
 void Pie(Canvas& c, int x, int y) {
   const double r = 8.0, cx = x + 1 + r, cy = y + r;
-  for (int j = y; j < y + 16; ++j)
-    for (int i = x + 1; i < x + 17; ++i) {
-      double dx = i + 0.5 - cx, dy = j + 0.5 - cy;
-      if (dx * dx + dy * dy > (r + 0.2) * (r + 0.2)) continue;
-      double a = std::atan2(-dy, dx) * 180 / M_PI;
-      if (a < 0) a += 360;
-      QColor col = a < 130 ? vga::Red : a < 215 ? vga::Yellow : a < 300 ? vga::Blue : vga::Green;
-      c.Pixel(i, j, col);
-    }
+  c.Shade(x + 1, y, 16, 16, [&](QPointF p, const QColor&) -> std::optional<QColor> {
+    double dx = p.x() - cx, dy = p.y() - cy;
+    if (dx * dx + dy * dy > (r + 0.2) * (r + 0.2)) return std::nullopt;
+    double a = std::atan2(-dy, dx) * 180 / M_PI;
+    if (a < 0) a += 360;
+    return a < 130 ? vga::Red : a < 215 ? vga::Yellow : a < 300 ? vga::Blue : vga::Green;
+  });
   c.Ring(x + 1, y, 16, vga::Black);
 }
 
 void Speedometer(Canvas& c, int x, int y) {
   // The upper two thirds of a round dial: white face, ticks, a red needle.
   const int d = 18, rows = 13;
-  Canvas dial(d, d, vga::LightGrey);
+  Canvas dial(d, d, vga::LightGrey, c.Resolution());
   dial.Disc(0, 0, d, vga::White);
   dial.Ring(0, 0, d, vga::Black);
-  for (int j = 0; j < rows; ++j)
-    for (int i = 0; i < d; ++i) {
-      QColor col = dial.Image().pixelColor(i, j);
-      if (col != vga::LightGrey) c.Pixel(x + i, y + j, col);
-    }
+  c.Overlay(dial, x, y, rows, vga::LightGrey);
   const double cx = x + 9.0, cy = y + 9.0;
   for (int deg = -30; deg <= 210; deg += 30) {
     double a = deg * M_PI / 180;
@@ -150,15 +144,15 @@ void ScalesQuestion(Canvas& c, int x, int y) {
 
 void Umbrella(Canvas& c, int x, int y) {
   // Canopy: the top half of a disc in red and white panels.
-  Canvas top(18, 18, vga::LightGrey);
-  top.Disc(0, 0, 18, vga::Red);
-  for (int j = 0; j < 9; ++j)
-    for (int i = 0; i < 18; ++i) {
-      if (top.Image().pixelColor(i, j) != vga::Red) continue;
-      double a = std::atan2(9.0 - (j + 0.5), (i + 0.5) - 9.0) * 180 / M_PI;  // 0..180
-      int panel = int(a / 36.0);
-      c.Pixel(x + i, y + 1 + j, panel % 2 == 0 ? vga::Red : vga::White);
-    }
+  const double r = 9.0, reach = r + 0.2;
+  c.Shade(x, y + 1, 18, 9, [&](QPointF p, const QColor&) -> std::optional<QColor> {
+    const double u = p.x() - x, v = p.y() - (y + 1);  // from the canopy's corner
+    const double du = u - r, dv = v - r;
+    if (du * du + dv * dv > reach * reach) return std::nullopt;
+    double a = std::atan2(r - v, u - r) * 180 / M_PI;  // 0..180
+    int panel = int(a / 36.0);
+    return panel % 2 == 0 ? vga::Red : vga::White;
+  });
   c.HLine(x, x + 17, y + 9, vga::DarkRed);     // hem
   c.VLine(x + 9, y - 1, y + 1, vga::Black);    // tip
   c.VLine(x + 9, y + 10, y + 14, vga::Black);  // shaft
@@ -173,16 +167,16 @@ void (*const kCategoryDrawers[10])(Canvas&, int, int) = {
 
 }  // namespace
 
-QPixmap CategoryPixmap(int i, bool down) {
-  Canvas c(24, 22, vga::LightGrey);
+QPixmap CategoryPixmap(int i, bool down, int resolution) {
+  Canvas c(24, 22, vga::LightGrey, resolution);
   c.Bevel(0, 0, 24, 22, down);
   int o = down ? 1 : 0;
   kCategoryDrawers[i](c, 3 + o, 3 + o);
   return c.ToPixmap();
 }
 
-QPixmap LevelPixmap(int i, bool down) {
-  Canvas c(24, 22, vga::LightGrey);
+QPixmap LevelPixmap(int i, bool down, int resolution) {
+  Canvas c(24, 22, vga::LightGrey, resolution);
   c.Bevel(0, 0, 24, 22, down);
   int o = down ? 1 : 0;
   const char digit[2] = {char('1' + i), 0};
@@ -204,16 +198,16 @@ void MiniCalculator(Canvas& c, int x, int y, int w, int h, bool lit) {
 
 }  // namespace
 
-QPixmap CalculatorSwitchPixmap(bool shown) {
-  Canvas c(16, 22, vga::LightGrey);
+QPixmap CalculatorSwitchPixmap(bool shown, int resolution) {
+  Canvas c(16, 22, vga::LightGrey, resolution);
   c.Bevel(0, 0, 16, 22, shown);
   int o = shown ? 1 : 0;
   MiniCalculator(c, 3 + o, 3 + o, 9, 15, shown);
   return c.ToPixmap();
 }
 
-QPixmap TransferPixmap(bool back) {
-  Canvas c(16, 24, vga::LightGrey);
+QPixmap TransferPixmap(bool back, int resolution) {
+  Canvas c(16, 24, vga::LightGrey, resolution);
   c.Bevel(0, 0, 16, 24, false);
   MiniCalculator(c, 4, 3, 8, 9, false);
   // A thick arrow: right into the calculator, left back out of it.
@@ -229,9 +223,9 @@ QPixmap TransferPixmap(bool back) {
   return c.ToPixmap();
 }
 
-QPixmap SpinPixmap(int pressedHalf) {
+QPixmap SpinPixmap(int pressedHalf, int resolution) {
   // Two buttons: rows 0..11 up, rows 12..23 down.
-  Canvas c(16, 24, vga::LightGrey);
+  Canvas c(16, 24, vga::LightGrey, resolution);
   for (int half = 0; half < 2; ++half) {
     bool down = pressedHalf == half + 1;
     int top = half * 12, o = down ? 1 : 0;
@@ -244,8 +238,8 @@ QPixmap SpinPixmap(int pressedHalf) {
   return c.ToPixmap();
 }
 
-QPixmap WizardPixmap() {
-  Canvas c(38, 61, vga::LightGrey);
+QPixmap WizardPixmap(int resolution) {
+  Canvas c(38, 61, vga::LightGrey, resolution);
   // Hat: a tall blue cone with yellow stars and a brim.
   c.Polygon({{19, 0}, {28, 19}, {10, 19}}, vga::DarkBlue);
   c.Line(19, 0, 24, 4, vga::DarkBlue);
@@ -284,9 +278,9 @@ QPixmap WizardPixmap() {
   return c.ToPixmap();
 }
 
-QPixmap IconPixmap() {
+QPixmap IconPixmap(int resolution) {
   // A calculator with two arrows running both ways across its display.
-  Canvas c(32, 32, QColor(0, 0, 0, 0));
+  Canvas c(32, 32, QColor(0, 0, 0, 0), resolution);
   c.Fill(4, 1, 24, 30, vga::LightGrey);
   c.Frame(4, 1, 24, 30, vga::Black);
   c.HLine(5, 26, 2, vga::White);

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QMenuBar>
+#include <cstdint>
 #include <set>
 
 #include "data/categories.h"
@@ -327,6 +328,66 @@ TEST(Pictures, EveryNumberHasItsSizeAndOnlyPaletteColours) {
   PictureCache cache;
   EXPECT_EQ(cache.Get(151).toImage(), Picture(151).toImage());
   EXPECT_EQ(&cache.Get(151), &cache.Get(151));
+}
+
+// A digest of an image's size and pixels (FNV-1a over ARGB32 values).
+std::uint64_t ImageDigest(const QImage& source) {
+  const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](std::uint32_t v) {
+    for (int b = 0; b < 4; ++b) {
+      h ^= (v >> (8 * b)) & 0xFFu;
+      h *= 1099511628211ull;
+    }
+  };
+  mix(std::uint32_t(image.width()));
+  mix(std::uint32_t(image.height()));
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) mix(image.pixel(x, y));
+  return h;
+}
+
+// At resolution 1 every picture and the icon stay pixel for pixel what they
+// were when they were drawn for 1:1 screens only (digests taken then).
+TEST(Pictures, AtResolutionOneEveryPictureIsAsItWas) {
+  struct Case {
+    int picture;
+    std::uint64_t digest;
+  };
+  const Case cases[] = {
+      {107, 0xb3cabe5154b88853ull}, {108, 0x18640096d6822293ull}, {109, 0xc6203013b4c6876dull},
+      {110, 0x0a32d41cf53c3170ull}, {111, 0x6f4e428055fc399eull}, {112, 0x78706fcd49f933b2ull},
+      {113, 0xa9fda46cfa406795ull}, {114, 0x29f9e3bb47d06415ull}, {115, 0x271acbb6157429e6ull},
+      {116, 0x8196b4e7ba078feaull}, {117, 0xd1b8f54acc64a6c9ull}, {118, 0x3c2d785f96dfd4a1ull},
+      {119, 0x1cd982da6ca43815ull}, {120, 0x4965c0b5a0fd2095ull}, {121, 0x7757a5a2c6c09e6dull},
+      {122, 0x63552b9c433427bdull}, {123, 0x7d5b756fcd027e8dull}, {124, 0x91a19811a273de9dull},
+      {125, 0x40cc92f50adf92d6ull}, {126, 0x2af8a69e9a51b0faull}, {127, 0x28a0972765b4c8b1ull},
+      {128, 0xf589ca0c4c6678b9ull}, {129, 0xf593aff9051c7c7eull}, {130, 0xd6fe7b234b657fd2ull},
+      {131, 0x93e31285d45f4595ull}, {132, 0xff89e1d9f00c0895ull}, {133, 0x8c263281a9c79d95ull},
+      {134, 0x097c1b61a4719895ull}, {135, 0x9306ab6248eb2295ull}, {136, 0x2be0ec1539ed7095ull},
+      {137, 0x4305272520b3cc95ull}, {138, 0xda56ec4a0d8c5c95ull}, {139, 0x722e5620685a052full},
+      {140, 0x697588045c558dafull}, {141, 0x865778ca7b2fb22full}, {142, 0x28d2a02b30d127afull},
+      {143, 0xca4d2d2ac8fb822full}, {144, 0x4c2a9940dd7a24afull}, {145, 0xd985062023d95b2full},
+      {146, 0xa7e8cdb7a81858afull}, {147, 0x5eb3b7924557572full}, {148, 0x1af1f6451be7872full},
+      {149, 0x8db638e943d3922full}, {150, 0xc388cf6f626830afull}, {151, 0x9e46b27b9c017a2full},
+      {152, 0xfd304b1efbd69a2full}, {153, 0x94077136fe67ad2full}, {154, 0x2e3c52e15e8f8bafull},
+      {155, 0xe1a8ef58fc330a2full}, {156, 0xf8d29fb7b34350afull}, {157, 0x13e94084a173342full},
+      {158, 0x9310e17555d840afull}, {159, 0xb31e9df9d868912full}, {160, 0xc56341e51ff939afull},
+      {161, 0x3790e912d4a2612full}, {162, 0x0bb0295aeed0432full}, {163, 0x1ae9c62804ba672full},
+      {164, 0x4928b13b5b658cafull}, {165, 0xe028650e45289e2full}, {166, 0x8003f95bd49a78afull},
+      {167, 0xd9da04f50f71342full}, {168, 0x44c2f1f463507cafull}, {169, 0x3cd84e49be8fa42full},
+      {170, 0xe5c3b6aa0f5519afull}, {171, 0xa51d132a640a1d2full}, {172, 0x76a135b33aad38afull},
+      {173, 0x00828e32c1f341afull}, {174, 0x78a52f52bbf608afull}, {175, 0x9ad85a2f4ad2e244ull},
+      {176, 0x717d91dfc9e98508ull}, {177, 0x91cd1828af2f6aafull}, {178, 0x5b3b4625d459abafull},
+      {179, 0x4a4510825e863b1bull}, {180, 0x0f3e06efdb281c9bull}, {181, 0xf68933030478c01bull},
+      {183, 0x5c7add9d276f4b5full},
+  };
+  for (const Case& c : cases) {
+    const QPixmap p = Picture(c.picture, 1);
+    EXPECT_EQ(p.devicePixelRatio(), 1.0) << c.picture;
+    EXPECT_EQ(ImageDigest(p.toImage()), c.digest) << c.picture;
+  }
+  EXPECT_EQ(ImageDigest(ProgramIconPixmap(1).toImage()), 0xccb6cebe778a85bbull) << "icon";
 }
 
 TEST(Pictures, CalculatorKeys) {

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/window_support.h"
+
 namespace tolvan {
 
 PictureRow::PictureRow(Choice choice, QWidget* parent) : QWidget(parent), choice_(choice) {
@@ -13,10 +15,21 @@ PictureRow::PictureRow(Choice choice, QWidget* parent) : QWidget(parent), choice
 }
 
 QSize PictureRow::PictureSize() const {
-  return pictures_.empty() ? QSize(24, 22) : pictures_.front().up.size();
+  return pictures_.empty() ? QSize(24, 22) : pictures_.front().up.deviceIndependentSize().toSize();
 }
 
 void PictureRow::SetPictures(std::vector<Picture> pictures) {
+  source_ = nullptr;
+  Install(std::move(pictures));
+}
+
+void PictureRow::SetPictures(PictureSource source) {
+  source_ = std::move(source);
+  resolution_ = PictureResolution(*this);
+  Install(source_ ? source_(resolution_) : std::vector<Picture>{});
+}
+
+void PictureRow::Install(std::vector<Picture> pictures) {
   pictures_ = std::move(pictures);
   const QSize p = PictureSize();
   setFixedSize(p.width() * Count(), p.height());
@@ -79,6 +92,10 @@ void PictureRow::SetHover(int index) {
 }
 
 void PictureRow::paintEvent(QPaintEvent*) {
+  if (source_ && PictureResolution(*this) != resolution_) {
+    resolution_ = PictureResolution(*this);
+    pictures_ = source_(resolution_);
+  }
   QPainter p(this);
   const QSize size = PictureSize();
   for (int i = 0; i < Count(); ++i) {
@@ -87,9 +104,12 @@ void PictureRow::paintEvent(QPaintEvent*) {
   }
   if (hasFocus() && focusIndex_ < Count()) {
     // The picture the keyboard is on: a dotted frame just inside its edge.
+    // Above a device pixel ratio of 1 the pen runs through the middle of
+    // its logical pixels, so it covers them rather than halves of two.
     QPen pen(Qt::black, 1, Qt::DotLine);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
+    if (PictureResolution(*this) > 1) p.translate(0.5, 0.5);
     p.drawRect(QRect(QPoint(focusIndex_ * size.width() + 2, 2), size - QSize(5, 5)));
   }
 }

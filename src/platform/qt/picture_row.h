@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "platform/qt/accessible_items.h"
@@ -32,9 +33,15 @@ class PictureRow : public QWidget, public AccessibleItemSource {
 
   PictureRow(Choice choice, QWidget* parent = nullptr);
 
-  // The pictures, in order; the row takes the size of the first picture
-  // times their number.
+  // The pictures drawn for a resolution (device pixels per logical pixel,
+  // see PictureResolution): pixmaps of that device pixel ratio.
+  using PictureSource = std::function<std::vector<Picture>(int resolution)>;
+
+  // The pictures, in order; the row takes the (logical) size of the first
+  // picture times their number. Fixed pixmaps are drawn as they are; a
+  // source is asked again whenever the row paints at another resolution.
   void SetPictures(std::vector<Picture> pictures);
+  void SetPictures(PictureSource source);
   int Count() const { return int(pictures_.size()); }
 
   // Choice::One: the chosen picture (-1 none). Choosing from code emits
@@ -74,11 +81,14 @@ class PictureRow : public QWidget, public AccessibleItemSource {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void Install(std::vector<Picture> pictures);
   void Pick(int index);
   void SetHover(int index);
   QSize PictureSize() const;
 
   Choice choice_;
+  PictureSource source_;
+  int resolution_ = 0;  // of pictures_ when they came from source_
   std::vector<Picture> pictures_;
   unsigned mask_ = 0;
   int focusIndex_ = 0;

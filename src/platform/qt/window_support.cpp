@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qt_services.h"
 
@@ -47,6 +49,11 @@ void InstallProgramLook(QApplication& app) {
 
 int CurrentLayoutScale() {
   return LayoutScaleFromCharWidth(AverageCharWidth(QApplication::font()));
+}
+
+int PictureResolution(double devicePixelRatio) {
+  // A ratio a hair over a whole number (1.0000001) is that number.
+  return std::max(1, int(std::ceil(devicePixelRatio - 1e-6)));
 }
 
 void CentreOverOwner(QWidget& dialog, const QWidget* owner) {

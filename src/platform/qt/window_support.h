@@ -29,6 +29,14 @@ QFont ProgramFont(int pixelHeight, bool bold = false);
 // layoutScale of the application font: average char width × 100 ÷ 7.
 int CurrentLayoutScale();
 
+// The resolution at which to draw pictures for a widget: device pixels per
+// logical pixel of the screen it is on, rounded up to a whole number, at
+// least 1. Ask at each paint: a window moved to another screen repaints.
+int PictureResolution(double devicePixelRatio);
+inline int PictureResolution(const QWidget& widget) {
+  return PictureResolution(widget.devicePixelRatioF());
+}
+
 inline QRect ToQRect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
 inline Rect FromQRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 

@@ -31,7 +31,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int id, QRect place) {
 
 PictureRow* MakeStrip(QWidget* parent, PictureRow::Choice choice) {
   auto* strip = new PictureRow(choice, parent);
-  strip->SetPictures(CategoryRowPictures(CATEGORY_COUNT));
+  strip->SetPictures(CategoryRowSource(CATEGORY_COUNT));
   strip->setAccessibleName(QStringLiteral("Categories"));
   return strip;
 }
