@@ -42,7 +42,7 @@ QuickEditDialog::QuickEditDialog(QuickEditModel& model, DialogServices services,
   frame_->setGeometry(x0 - U(7), U(39) - U(7), 216 + U(14), 22 + U(14));
 
   categories_ = new PictureRow(PictureRow::Choice::One, this);
-  categories_->SetPictures(CategoryRowPictures(CATEGORY_COUNT));
+  categories_->SetPictures(CategoryRowSource(CATEGORY_COUNT));
   categories_->move(x0, U(39));
   categories_->setAccessibleName("Category");
   connect(categories_, &PictureRow::Picked, this, [this](int k) {

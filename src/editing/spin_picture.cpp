@@ -3,14 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/window_support.h"
 #include "resources/pictures.h"
 
 namespace tolvan {
 
 SpinPicture::SpinPicture(const QString& name, QWidget* parent) : QWidget(parent), name_(name) {
   setFixedSize(SPIN_WIDTH, SPIN_HEIGHT);
-  pictures_ = {Picture(PICTURE_SPIN_REST), Picture(PICTURE_SPIN_UP_PRESSED),
-               Picture(PICTURE_SPIN_DOWN_PRESSED)};
   setFocusPolicy(Qt::NoFocus);  // the boxes step with the arrow keys
   setAccessibleName(name + " spin");
   InstallAccessibleItems();
@@ -31,7 +30,10 @@ AccessibleItem SpinPicture::AccessibleItemAt(int index) const {
 
 void SpinPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawPixmap(0, 0, pictures_[pressed_ == SpinHalf::Up ? 1 : pressed_ == SpinHalf::Down ? 2 : 0]);
+  const int picture = pressed_ == SpinHalf::Up     ? PICTURE_SPIN_UP_PRESSED
+                      : pressed_ == SpinHalf::Down ? PICTURE_SPIN_DOWN_PRESSED
+                                                   : PICTURE_SPIN_REST;
+  p.drawPixmap(0, 0, pictures_.Get(picture, PictureResolution(*this)));
 }
 
 void SpinPicture::mousePressEvent(QMouseEvent* event) {

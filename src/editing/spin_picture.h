@@ -5,11 +5,11 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
-#include <array>
 
 #include "editing_rules/rate_line.h"
 #include "editing_rules/spin_repeat.h"
 #include "platform/qt/accessible_items.h"
+#include "resources/pictures.h"
 
 namespace tolvan {
 
@@ -44,7 +44,7 @@ class SpinPicture : public QWidget, public AccessibleItemSource {
 
  private:
   QString name_;
-  std::array<QPixmap, 3> pictures_;  // at rest, upper half pressed, lower half pressed
+  PictureCache pictures_;  // drawn at the ratio of the screen the spin is on
   SpinHalf pressed_ = SpinHalf::None;
 };
 

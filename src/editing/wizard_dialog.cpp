@@ -33,8 +33,7 @@ WizardDialog::WizardDialog(WizardModel& model, DialogServices services, bool com
       services_(services),
       scale_(services.owner.state.layoutScale),
       titleFont_(ProgramFont(TITLE_FONT_HEIGHT, true)),
-      smallFont_(ProgramFont(SMALL_FONT_HEIGHT)),
-      wizardPicture_(Picture(PICTURE_WIZARD)) {
+      smallFont_(ProgramFont(SMALL_FONT_HEIGHT)) {
   setWindowTitle(ToQString(std::string(WizardCaption(model.Action()))));
   setFixedSize(U(500), U(270));
   const QFont editFont = ProgramFont(EDIT_FONT_HEIGHT);
@@ -74,7 +73,7 @@ void WizardDialog::BuildControls(const QFont& editFont) {
             Qt::AlignLeft);
 
   categories_ = new PictureRow(PictureRow::Choice::One, this);
-  categories_->SetPictures(CategoryRowPictures(CATEGORY_COUNT));
+  categories_->SetPictures(CategoryRowSource(CATEGORY_COUNT));
   categories_->move(U(250) - 108, y);
   categories_->setAccessibleName("Category");
   connect(categories_, &PictureRow::Picked, this, &WizardDialog::OnCategory);
@@ -231,7 +230,7 @@ void WizardDialog::OnOk() {
 void WizardDialog::paintEvent(QPaintEvent* event) {
   ProgramDialog::paintEvent(event);
   QPainter p(this);
-  p.drawPixmap(U(25), U(25), wizardPicture_);
+  p.drawPixmap(U(25), U(25), pictures_.Get(PICTURE_WIZARD, PictureResolution(*this)));
 }
 
 }  // namespace tolvan

@@ -13,6 +13,7 @@
 #include "editing_rules/wizard_model.h"
 #include "platform/qt/picture_row.h"
 #include "platform/qt/program_dialog.h"
+#include "resources/pictures.h"
 
 namespace tolvan {
 
@@ -62,7 +63,7 @@ class WizardDialog : public ProgramDialog {
   int scale_;
   QFont titleFont_;
   QFont smallFont_;
-  QPixmap wizardPicture_;
+  PictureCache pictures_;  // the wizard picture, at the screen's ratio
   QLabel* title_ = nullptr;
   QLabel* instruction_ = nullptr;
   QLabel* categoryLine_ = nullptr;
