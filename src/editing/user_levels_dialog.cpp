@@ -19,7 +19,7 @@ namespace {
 
 // The template "EditUser", in dialog units, controls in their Tab order
 // (the picture rows, placed in pixels, come first).
-using Kind = ControlKind;
+using Kind = DialogControlKind;
 
 constexpr int EDIT_USER_WIDTH = 262;
 constexpr int EDIT_USER_HEIGHT = 184;

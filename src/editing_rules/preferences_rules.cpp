@@ -41,7 +41,7 @@ bool IsGoodNumberBoxText(NumberBox box, std::string_view text) {
   return value >= 0 && value <= 17;
 }
 
-const std::string& NumberBoxFilter::Filter(std::string_view text) {
+const std::string& PreferencesBoxFilter::Filter(std::string_view text) {
   if (IsGoodNumberBoxText(box_, text)) lastGood_ = std::string(text);
   return lastGood_;
 }

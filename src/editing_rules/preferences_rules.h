@@ -36,9 +36,9 @@ int NumberBoxValue(std::string_view text);
 
 // A number box's memory of its last good text: every change of the text is
 // passed through it, and a text it refuses is replaced by the last good one.
-class NumberBoxFilter {
+class PreferencesBoxFilter {
  public:
-  explicit NumberBoxFilter(NumberBox box) : box_(box) {}
+  explicit PreferencesBoxFilter(NumberBox box) : box_(box) {}
 
   // The text the box must show now that it holds `text`: `text` itself when
   // it is good (it becomes the last good text), else the last good text.

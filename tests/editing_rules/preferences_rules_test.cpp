@@ -18,7 +18,7 @@ namespace {
 
 // Types the keys one by one at the end of the box, as the user does, each
 // change passing through the filter.
-std::string TypeInto(NumberBoxFilter& filter, std::string_view keys) {
+std::string TypeInto(PreferencesBoxFilter& filter, std::string_view keys) {
   std::string shown = filter.LastGood();
   for (char k : keys) shown = filter.Filter(shown + k);
   return shown;
@@ -53,7 +53,7 @@ TEST(NumberBoxFilterTest, TypingKeepsTheLastGoodText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    NumberBoxFilter filter(c.box);
+    PreferencesBoxFilter filter(c.box);
     EXPECT_EQ(TypeInto(filter, c.keys), c.shown);
     EXPECT_EQ(filter.LastGood(), c.shown);
   }
@@ -82,7 +82,7 @@ TEST(NumberBoxFilterTest, WholeTextsAsPastedOrReplaced) {
     EXPECT_EQ(IsGoodNumberBoxText(c.box, c.text), c.good) << c.text;
   }
   // A refused text leaves the last good one; emptying the box is good.
-  NumberBoxFilter filter(NumberBox::GeneralDecimals);
+  PreferencesBoxFilter filter(NumberBox::GeneralDecimals);
   EXPECT_EQ(filter.Filter("12"), "12");
   EXPECT_EQ(filter.Filter("99"), "12");
   EXPECT_EQ(filter.Filter(""), "");

@@ -29,30 +29,30 @@ BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl
     const QRect place = DialogUnitRect(c.x, c.y, c.w, c.h, layoutScale);
     QWidget* w = nullptr;
     switch (c.kind) {
-      case ControlKind::Group:
+      case DialogControlKind::Group:
         w = new QGroupBox(text, &dialog);
         break;
-      case ControlKind::Text:
+      case DialogControlKind::Text:
         w = new QLabel(text, &dialog);
         break;
-      case ControlKind::Box:
+      case DialogControlKind::Box:
         w = new NotifyEdit(&dialog);
         w->setAccessibleName(text);
         break;
-      case ControlKind::Check:
+      case DialogControlKind::Check:
         w = new QCheckBox(text, &dialog);
         w->setAccessibleName(text);
         break;
-      case ControlKind::MultiList: {
+      case DialogControlKind::MultiList: {
         auto* list = new ListBox(&dialog, true, ListBox::Mode::Multiple);
         list->setAccessibleName(text);
         list->setFont(listFont);
         w = list;
         break;
       }
-      case ControlKind::Button:
-      case ControlKind::DefaultButton:
-        w = MakeDialogButton(dialog, text, place, c.kind == ControlKind::DefaultButton);
+      case DialogControlKind::Button:
+      case DialogControlKind::DefaultButton:
+        w = MakeDialogButton(dialog, text, place, c.kind == DialogControlKind::DefaultButton);
         break;
     }
     w->setGeometry(place);

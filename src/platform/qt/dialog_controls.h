@@ -12,7 +12,7 @@
 
 namespace tolvan {
 
-enum class ControlKind {
+enum class DialogControlKind {
   Group,          // a titled frame around other controls
   Text,           // a static text
   Box,            // a one-line edit (NotifyEdit)
@@ -24,7 +24,7 @@ enum class ControlKind {
 
 struct DialogControl {
   int id;  // -1 for a control the dialog does not keep (groups, most texts)
-  ControlKind kind;
+  DialogControlKind kind;
   int x, y, w, h;  // dialog units
   const char* text;
 };

@@ -19,7 +19,7 @@ namespace {
 // The template "Options", in dialog units. Group frames and texts come
 // first so that they lie beneath the controls; the controls follow in their
 // Tab order.
-using Kind = ControlKind;
+using Kind = DialogControlKind;
 
 constexpr int OPTIONS_WIDTH = 228;
 constexpr int OPTIONS_HEIGHT = 150;
@@ -122,7 +122,7 @@ void PreferencesWindow::FilterBox(NumberBox b) {
 }
 
 void PreferencesWindow::ShowValues(const PreferencesValues& v) {
-  for (NumberBoxFilter& f : filters_) f.Reset();
+  for (PreferencesBoxFilter& f : filters_) f.Reset();
   // A write from code notifies like typing, so the text passes the filter
   // and becomes the box's last good text.
   auto setBox = [this](NumberBox b, const std::string& text) {

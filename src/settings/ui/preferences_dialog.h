@@ -72,9 +72,9 @@ class PreferencesWindow : public ProgramDialog {
 
   std::map<int, QWidget*> controls_;
   std::array<NotifyEdit*, 3> boxes_{};
-  std::array<NumberBoxFilter, 3> filters_{NumberBoxFilter(NumberBox::CurrencyDecimals),
-                                          NumberBoxFilter(NumberBox::GeneralDecimals),
-                                          NumberBoxFilter(NumberBox::Minutes)};
+  std::array<PreferencesBoxFilter, 3> filters_{PreferencesBoxFilter(NumberBox::CurrencyDecimals),
+                                               PreferencesBoxFilter(NumberBox::GeneralDecimals),
+                                               PreferencesBoxFilter(NumberBox::Minutes)};
   std::function<void(const PreferencesValues&)> commit_;
   std::function<void()> help_;
 };
