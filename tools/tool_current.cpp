@@ -58,14 +58,15 @@ int Usage(const char* usage, const std::string& error) {
 }
 
 // Loads an existing data file; an update needs data to update.
-bool LoadExisting(const std::filesystem::path& path, int country, MessageBoxes& messages,
-                  ConversionData& data) {
+// Loads the data file for a change under its writer lock, as import does.
+bool LoadExisting(DataFile& file, ConversionData& data) {
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    PrintMessage("tolvan-tool: there is no data file " + path.string());
+  if (!std::filesystem::exists(file.Path(), ec)) {
+    PrintMessage("tolvan-tool: there is no data file " + file.Path().string());
     return false;
   }
-  return LoadDataReadOnly(path, country, messages, data);
+  HoldForChange(file);
+  return LoadDataFile(file, data);
 }
 
 // A report on standard output, with plain line breaks.
@@ -76,12 +77,6 @@ void PrintReport(const std::string& text) {
     plain += text[i];
   }
   std::cout << plain << "\n";
-}
-
-bool Save(const std::filesystem::path& path, int country, MessageBoxes& messages,
-          const ConversionData& data) {
-  DataFile file(path, messages, country);
-  return file.SaveConversionData(data);
 }
 
 }  // namespace
@@ -113,11 +108,12 @@ int RunWorldTime(const std::vector<std::string>& argv) {
   const int country = CountryOption(args);
   const auto dataPath = DataPathOption(args);
   ConsoleMessages messages;
+  DataFile file(dataPath, messages, country);
   ConversionData data;
-  if (!LoadExisting(dataPath, country, messages, data)) return EXIT_FAILED;
+  if (!LoadExisting(file, data)) return EXIT_FAILED;
 
   const WorldTimeReport report = UpdateWorldTime(data, *zones.table, timeZones, moment);
-  if (report.Changed() && !Save(dataPath, country, messages, data)) return EXIT_FAILED;
+  if (report.Changed() && !file.SaveConversionData(data)) return EXIT_FAILED;
   PrintReport(WorldTimeReportText(report, true));
   ProfileStore settings(SettingsPathOption(args));
   if (!KeepClockOffsetInSettings(settings, report)) {
@@ -150,13 +146,14 @@ int RunRates(const std::vector<std::string>& argv) {
   const int country = CountryOption(args);
   const auto dataPath = DataPathOption(args);
   ConsoleMessages messages;
+  DataFile file(dataPath, messages, country);
   ConversionData data;
-  if (!LoadExisting(dataPath, country, messages, data)) return EXIT_FAILED;
+  if (!LoadExisting(file, data)) return EXIT_FAILED;
 
   ProfileStore settings(SettingsPathOption(args));
   const RateReport report =
       ApplyRates(data, *read.rates, *codes.table, country, NewUnitMask(settings));
-  if (report.set > 0 && !Save(dataPath, country, messages, data)) return EXIT_FAILED;
+  if (report.set > 0 && !file.SaveConversionData(data)) return EXIT_FAILED;
   PrintReport(RateReportText(report));
   return EXIT_OK;
 }

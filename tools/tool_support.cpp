@@ -152,6 +152,13 @@ bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist) {
   return true;
 }
 
+void HoldForChange(DataFile& file) {
+  file.SetWaitNotice([](const std::filesystem::path& path) {
+    PrintMessage("tolvan-tool: waiting for another program to finish writing " + path.string());
+  });
+  file.HoldWriterLock();
+}
+
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
                       ConversionData& data, bool mustExist) {
   DataFile file(path, messages, countryCode);

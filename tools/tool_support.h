@@ -70,6 +70,9 @@ int CountryOption(const Arguments& args);
 // that ends inside its records is used with the missing records empty; a
 // later save of `file` keeps the incomplete file aside first.
 bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist = false);
+// Holds the writer lock of `file` for a load, change and save, saying on
+// standard error when another program's save makes it wait.
+void HoldForChange(DataFile& file);
 // The same for a command that never writes the data file.
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
                       ConversionData& data, bool mustExist = false);

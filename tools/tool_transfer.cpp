@@ -174,10 +174,7 @@ int RunImport(const std::vector<std::string>& argv) {
   // the program's save waits until this one is on disk, and this one waits
   // for theirs, so neither is lost.
   DataFile file(dataPath, messages, country);
-  file.SetWaitNotice([](const std::filesystem::path& path) {
-    PrintMessage("tolvan-tool: waiting for another program to finish writing " + path.string());
-  });
-  file.HoldWriterLock();
+  HoldForChange(file);
   ConversionData data;
   if (!LoadDataFile(file, data)) return EXIT_FAILED;
   // The command's own question before the import, answered by --replace.

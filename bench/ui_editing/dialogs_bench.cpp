@@ -94,13 +94,3 @@ BENCHMARK(BM_EditUserLevelsAddAllRemoveAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvan
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  tolvan::PrepareProgramEnvironment();
-  QApplication app(argc, argv);
-  tolvan::InstallProgramLook(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -17,23 +17,11 @@
 namespace tolvan {
 namespace {
 
-// Every category full: 799 records, each linking a new unit to a hub.
-ConversionData FullData() {
-  ConversionData d;
-  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
-    for (int i = 0; i < MAX_CONVERSIONS; ++i) {
-      d[c].conversions.push_back(
-          MakeConversion("Unit number " + std::to_string(i), "Hub", 1.5L + i, 0));
-    }
-  }
-  return d;
-}
-
 // The program's session on full tables with the real editing dialogs.
 struct EditingPlace : ProgramPlace {
   std::unique_ptr<ProgramEditingDialogs> editing;
   EditingPlace() {
-    WriteData(FullData());
+    WriteData(FullConversionData());
     ProfileStore ini = Ini();
     ini.WriteInt("Tolvan", "SetTimeZone", 0);
     ini.WriteInt("Tolvan", "Category", 2);  // Distance
@@ -115,13 +103,3 @@ BENCHMARK(BM_SpinStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tolvan
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  tolvan::PrepareProgramEnvironment();
-  QApplication app(argc, argv);
-  tolvan::InstallProgramLook(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

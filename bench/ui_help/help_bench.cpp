@@ -81,23 +81,3 @@ BENCHMARK(BM_LaterSearch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvan
-
-namespace {
-// The offscreen platform's "does not support raise()" notes, once a run.
-QtMessageHandler previousHandler = nullptr;
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support"))) return;
-  if (previousHandler != nullptr) previousHandler(type, context, message);
-}
-}  // namespace
-
-int main(int argc, char** argv) {
-  previousHandler = qInstallMessageHandler(QuietHandler);
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  tolvan::PrepareProgramEnvironment();
-  QApplication app(argc, argv);
-  tolvan::InstallProgramLook(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -21,21 +21,8 @@
 namespace tolvan {
 namespace {
 
-// Every category full: 799 records, each linking a new unit to a hub, so the
-// lists hold 800 names per category and any pair is two links apart.
-ConversionData FullData() {
-  ConversionData d;
-  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
-    for (int i = 0; i < MAX_CONVERSIONS; ++i) {
-      d[c].conversions.push_back(
-          MakeConversion("Unit number " + std::to_string(i), "Hub", 1.5L + i, 0));
-    }
-  }
-  return d;
-}
-
 void BM_FillUnitListsAllCategories(benchmark::State& state) {
-  const ConversionData data = FullData();
+  const ConversionData data = FullConversionData();
   for (auto _ : state) {
     UnitListEntries e = FillUnitLists(data, ALL_CATEGORIES, 0);
     benchmark::DoNotOptimize(e.left.data());
@@ -53,7 +40,7 @@ std::unique_ptr<ProgramPlace> Place(const ConversionData& data) {
 // The window's own refill of both lists in the All Categories view at
 // capacity: entries, list boxes, selection and the first conversion.
 void BM_WindowFillAllCategories(benchmark::State& state) {
-  auto place = Place(FullData());
+  auto place = Place(FullConversionData());
   place->StartSession();
   MainWindow* window = place->Window();
   window->Command(cmd::CATEGORY_ALL);
@@ -66,7 +53,7 @@ void BM_WindowFillAllCategories(benchmark::State& state) {
 BENCHMARK(BM_WindowFillAllCategories)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeInAFullCategory(benchmark::State& state) {
-  const ConversionData data = FullData();
+  const ConversionData data = FullConversionData();
   EngineState engine;
   FakeTimerService timers;
   EngineConverter converter(data, engine, ConvertContext{1, 0, &timers, MAIN_WINDOW});
@@ -142,9 +129,10 @@ void BM_PasteThroughTheWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_PasteThroughTheWindow)->Unit(benchmark::kMicrosecond);
 
-// A pointer move over the title strip, as the window receives it: from one
-// category picture to the next on every move, so each one shows a new text.
-void BM_PointerMoveOverTheStrip(benchmark::State& state) {
+// Pointer moves over the title strip, as the window receives them: from one
+// category picture to the next on every move, so each one shows a new text;
+// with `paint`, the client then paints the status line.
+void PointerMovesOverTheStrip(benchmark::State& state, bool paint) {
   auto place = Place(SampleConversionData());
   place->StartSession();
   place->session->Show();
@@ -157,31 +145,22 @@ void BM_PointerMoveOverTheStrip(benchmark::State& state) {
     QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(client, &move);
-    benchmark::DoNotOptimize(window->Status().TextId());
+    if (paint) {
+      QPixmap shot = client->grab(window->StatusTextRect());  // paints the client there
+      benchmark::DoNotOptimize(shot.width());
+    } else {
+      benchmark::DoNotOptimize(window->Status().TextId());
+    }
   }
-  state.counters["draws"] = window->Status().Draws();
+  if (!paint) state.counters["draws"] = window->Status().Draws();
   window->close();
 }
+
+void BM_PointerMoveOverTheStrip(benchmark::State& state) { PointerMovesOverTheStrip(state, false); }
 BENCHMARK(BM_PointerMoveOverTheStrip)->Unit(benchmark::kMicrosecond);
 
-// The same with the client painting the status line after every move.
 void BM_PointerMoveOverTheStripAndPaint(benchmark::State& state) {
-  auto place = Place(SampleConversionData());
-  place->StartSession();
-  place->session->Show();
-  MainWindow* window = place->Window();
-  QWidget* client = window->Controls().client;
-  const int y = window->State().stripTop + 10;
-  int k = 0;
-  for (auto _ : state) {
-    const QPointF at(18 + 24 * (k++ % 10), y);
-    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(client, &move);
-    QPixmap shot = client->grab(window->StatusTextRect());  // paints the client there
-    benchmark::DoNotOptimize(shot.width());
-  }
-  window->close();
+  PointerMovesOverTheStrip(state, true);
 }
 BENCHMARK(BM_PointerMoveOverTheStripAndPaint)->Unit(benchmark::kMicrosecond);
 
@@ -215,13 +194,3 @@ BENCHMARK(BM_DrawAllPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvan
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  tolvan::PrepareProgramEnvironment();
-  QApplication app(argc, argv);
-  tolvan::InstallProgramLook(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

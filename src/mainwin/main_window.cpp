@@ -422,16 +422,14 @@ bool MainWindow::RunFeatureCommand(int command) {
       selection_.SaveUnitSelection();
       // Cancel reads the saved file back. When it could not be saved (the
       // user has been told), the file holds older tables: Cancel goes back
-      // to the tables in memory before the dialog instead.
+      // to the tables in memory before the command instead.
       const bool saved = services_.dataFile.SaveConversionData(services_.data);
-      std::optional<ConversionData> before;
-      if (!saved) before = services_.data;
       const int result = command == cmd::QUICK_EDIT ? editing->RunQuickEdit(false, Owner())
                                                     : editing->RunEditUserLevels(Owner());
-      if (result == 0 && before) {
-        services_.data = std::move(*before);
-      } else if (result == 0) {
+      if (result == 0 && saved) {
         services_.dataFile.LoadConversionData(services_.data);
+      } else if (result == 0) {
+        services_.data = *tablesBeforeCommand_;
       }
       selection_.FillUnitLists("", "");
       if (command == cmd::QUICK_EDIT) ReenterSourceSide(false);

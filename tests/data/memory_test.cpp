@@ -14,40 +14,14 @@
 #include "platform/api/fakes.h"
 #include "settings/store/profile_store.h"
 #include "settings/store/user_levels.h"
-
-// The replacement pairs malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-// Request sizes that fail while armed. Test-only state of this binary.
-std::set<std::size_t>* failingSizes = nullptr;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (failingSizes != nullptr && failingSizes->count(size) != 0) throw std::bad_alloc();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/failing_allocations.h"
 
 namespace tolvan {
 namespace {
 
 using test::ByteBuilder;
+using test::FailingSizes;
 using ::testing::ElementsAre;
-
-// Makes requests of the given sizes fail for the life of the object.
-class FailingSizes {
- public:
-  explicit FailingSizes(std::initializer_list<std::size_t> sizes) : sizes_(sizes) {
-    failingSizes = &sizes_;
-  }
-  ~FailingSizes() { failingSizes = nullptr; }
-
- private:
-  std::set<std::size_t> sizes_;
-};
 
 // Seven conversions in category 2, five units in category 4.
 test::Bytes SevenAndFive() {

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "numtext/number_format.h"
 #include "numtext/number_input.h"
+#include "tests/support/temperature_points.h"
 
 namespace tolvan::dataset {
 namespace {
@@ -234,19 +235,7 @@ TEST(DefaultData, TemperatureScalesAtTheFixedPoints) {
   FakeMessageBoxes messages;
   const ConversionData data = LoadDefaultData(44, messages);
   Engine engine{data, {}};
-  const struct {
-    const char* name;
-    const char* at[4];  // absolute zero, -40 °C, freezing, boiling
-  } scales[] = {
-      {"Celsius", {"-273.15", "-40", "0", "100"}},
-      {"Kelvin", {"0", "233.15", "273.15", "373.15"}},
-      {"Fahrenheit", {"-459.67", "-40", "32", "212"}},
-      {"Rankine", {"0", "419.67", "491.67", "671.67"}},
-      {"Reaumur", {"-218.52", "-32", "0", "80"}},
-      {"Romer", {"-135.90375", "-13.5", "7.5", "60"}},
-      {"Delisle", {"559.725", "210", "150", "0"}},
-      {"Degree Newton", {"-90.1395", "-13.2", "0", "33"}},
-  };
+  const auto& scales = test::TEMPERATURE_SCALES;
   for (const auto& from : scales) {
     for (const auto& to : scales) {
       if (&from == &to) continue;

@@ -8,42 +8,12 @@
 
 #include "editing_rules/editing_texts.h"
 #include "editing_support.h"
-
-// The replacement pairs malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-// Request sizes that fail while armed. Test-only state of this binary.
-std::set<std::size_t>* failingSizes = nullptr;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (failingSizes != nullptr && failingSizes->count(size) != 0) throw std::bad_alloc();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// The sort's temporary buffer asks without exceptions: the same heap.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (failingSizes != nullptr && failingSizes->count(size) != 0) return nullptr;
-  return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "tests/support/failing_allocations.h"
 
 namespace tolvan {
 namespace {
 
-class FailingSizes {
- public:
-  explicit FailingSizes(std::initializer_list<std::size_t> sizes) : sizes_(sizes) {
-    failingSizes = &sizes_;
-  }
-  ~FailingSizes() { failingSizes = nullptr; }
-
- private:
-  std::set<std::size_t> sizes_;
-};
+using test::FailingSizes;
 
 class AddMemoryTest : public test::EditingTest {
  protected:

@@ -1,5 +1,7 @@
 #pragma once
 // A small data set for the window tests and the screenshots.
+#include <string>
+
 #include "data/conversion_data.h"
 
 namespace tolvan {
@@ -45,6 +47,19 @@ inline ConversionData SampleConversionData() {
   add(8, "Gross", "Dozen", 12, 0);
   AddSampleUnit(d, 1, "Mile", 2);        // Level 2 only
   AddSampleUnit(d, 1, "Light Year", 8);  // Level 4 only
+  return d;
+}
+
+// Every category full: 799 records, each linking a new unit to a hub, so the
+// lists hold 800 names per category and any pair is two links apart.
+inline ConversionData FullConversionData() {
+  ConversionData d;
+  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
+    for (int i = 0; i < MAX_CONVERSIONS; ++i) {
+      d[c].conversions.push_back(
+          MakeConversion("Unit number " + std::to_string(i), "Hub", 1.5L + i, 0));
+    }
+  }
   return d;
 }
 

@@ -95,10 +95,15 @@ struct ProgramPlace {
     std::filesystem::remove(DataPath());
     std::filesystem::create_directory(DataPath());
   }
+  // A real service in place of a fake, for the tests of that service.
+  MessageBoxes* realMessages = nullptr;
+  HelpEngine* realHelp = nullptr;
+
   PlatformServices Services() {
     Clipboard& c = useSystemClipboard ? static_cast<Clipboard&>(systemClipboard) : clipboard;
-    return PlatformServices{messages, timers, clock,   cursor,   screen,
-                            help,     c,      dialogs, instance, countryCode};
+    MessageBoxes& m = realMessages ? *realMessages : static_cast<MessageBoxes&>(messages);
+    HelpEngine& h = realHelp ? *realHelp : static_cast<HelpEngine&>(help);
+    return PlatformServices{m, timers, clock, cursor, screen, h, c, dialogs, instance, countryCode};
   }
   // Starts a session as the program does, without ending the application's
   // message loop when the window closes.

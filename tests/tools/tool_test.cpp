@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "numtext/number_format.h"
+#include "tests/support/temperature_points.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {
@@ -450,19 +451,7 @@ TEST_F(ToolTest, PlainOutputReadsBackAsTheShownValue) {
 TEST_F(ToolTest, TemperatureScalesAtTheFixedPoints) {
   const std::filesystem::path science = std::filesystem::path(TOLVAN_DATASET_DIR) / "science.tvl";
   ASSERT_EQ(Import({"--new", "all"}, science.string()).status, 0);
-  const struct {
-    const char* name;
-    const char* at[4];
-  } scales[] = {
-      {"Celsius", {"-273.15", "-40", "0", "100"}},
-      {"Kelvin", {"0", "233.15", "273.15", "373.15"}},
-      {"Fahrenheit", {"-459.67", "-40", "32", "212"}},
-      {"Rankine", {"0", "419.67", "491.67", "671.67"}},
-      {"Reaumur", {"-218.52", "-32", "0", "80"}},
-      {"Romer", {"-135.90375", "-13.5", "7.5", "60"}},
-      {"Delisle", {"559.725", "210", "150", "0"}},
-      {"Degree Newton", {"-90.1395", "-13.2", "0", "33"}},
-  };
+  const auto& scales = test::TEMPERATURE_SCALES;
   std::ofstream(ini) << "[Tolvan]\nCommas=0\n";
   for (const auto& from : scales) {
     for (const auto& to : scales) {

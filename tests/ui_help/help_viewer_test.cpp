@@ -21,9 +21,8 @@
 #include "platform/api/ui_fakes.h"
 #include "platform/qt/qt_services.h"
 #include "settings/store/profile_store.h"
+#include "tests/support/window_fixture.h"
 #include "tests/ui_help/help_pages.h"
-#include "tests/support/sample_data.h"
-#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {
@@ -240,26 +239,12 @@ TEST(HelpViewer, AModalDialogDoesNotBlockTheHelp) {
 
 // The program's own session: closing the main window closes the help.
 TEST(HelpEngine, TheHelpClosesWithTheMainWindow) {
-  test::TempFolder dir;
-  FakeMessageBoxes messages;
-  FakeTimerService timers;
-  FakeClock clock;
-  FakeCursor cursor;
-  FakeScreenMetrics screen;
-  FakeClipboard clipboard;
-  FakeDialogRunner dialogs;
-  FakeSingleInstance instance;
+  ProgramPlace place;
+  ASSERT_TRUE(place.WriteData(SampleConversionData()));
+  place.Ini().WriteInt("Tolvan", "SetTimeZone", 0);
   QtHelpEngine help;
-  {
-    DataFile file(dir / "TOLVAN.DAT", messages, 0);
-    ASSERT_TRUE(file.SaveConversionData(SampleConversionData()));
-    ProfileStore ini(dir / "TOLVAN.INI");
-    ini.WriteInt("Tolvan", "Calculator", 0);
-    ini.WriteInt("Tolvan", "SetTimeZone", 0);
-  }
-  PlatformServices services{messages, timers,  clock,   cursor,   screen,
-                            help,     clipboard, dialogs, instance, 0};
-  ProgramSession session(services, dir / "TOLVAN.DAT", dir / "TOLVAN.INI", false);
+  place.realHelp = &help;
+  ProgramSession session(place.Services(), place.DataPath(), place.IniPath(), false);
   ASSERT_TRUE(session.Start());
   session.Show();
   EXPECT_EQ(help.Viewer(), nullptr);  // start-up makes no help window

@@ -16,11 +16,8 @@ TEST(QuitTest, ClosingTheWindowEndsAnOpenMessageBox) {
   ProgramPlace place;
   ASSERT_TRUE(place.WriteData(SampleConversionData()));  // no settings file: a first start
   QtMessageBoxes boxes;
-  PlatformServices services = place.Services();
-  PlatformServices real{
-      boxes,         services.timers,    services.clock,   services.cursor,   services.screen,
-      services.help, services.clipboard, services.dialogs, services.instance, 0};
-  ProgramSession session(real, place.DataPath(), place.IniPath(), true);
+  place.realMessages = &boxes;
+  ProgramSession session(place.Services(), place.DataPath(), place.IniPath(), true);
   ASSERT_TRUE(session.Start());
   boxes.SetOwner(session.Window());
   bool watchdog = false;
