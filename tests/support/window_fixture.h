@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QTest>
 #include <functional>
@@ -123,6 +124,19 @@ class WindowTest : public ::testing::Test, public ProgramPlace {
     ini.WriteInt("Tolvan", "SetTimeZone", 0);  // no first-run notice
   }
   void TearDown() override { session.reset(); }
+
+  // F1 pressed in a modal dialog of the window (shown for the key, then
+  // hidden again).
+  void PressF1InAModalDialog() {
+    QDialog dialog(Window());
+    dialog.setModal(true);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.setFocus();
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    dialog.hide();
+  }
 
   // The view the next start shows, with the pair it remembers.
   void SetView(Category view, const char* from, const char* to) {

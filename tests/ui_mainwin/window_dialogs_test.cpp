@@ -186,15 +186,8 @@ namespace {
 TEST_F(AroundDialogsTest, F1InAModalDialogAsksForContextHelp) {
   ASSERT_TRUE(Start());
   State().helpContext = 80;
-  QDialog dialog(Window());
-  dialog.setModal(true);
-  dialog.show();
-  QApplication::setActiveWindow(&dialog);
-  dialog.setFocus();
-  QTest::keyClick(&dialog, Qt::Key_F1);
-  QCoreApplication::processEvents();
+  PressF1InAModalDialog();
   EXPECT_EQ(help.calls, (std::vector<std::string>{"topic 80"}));
-  dialog.hide();
   // In the main window F1 is its own command: with a unit list focused it
   // asks for topic 15.
   QApplication::setActiveWindow(Window());

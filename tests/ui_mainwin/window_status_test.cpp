@@ -245,13 +245,7 @@ TEST_F(StatusLineTest, F1InAnOpenMenuAndThenInTheDialogOfItsCommand) {
   ScriptedFeatures features;
   features.import = [this] {
     State().helpContext = topic::IMPORT;
-    QDialog dialog(Window());
-    dialog.setModal(true);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    dialog.setFocus();
-    QTest::keyClick(&dialog, Qt::Key_F1);
-    QCoreApplication::processEvents();
+    PressF1InAModalDialog();
     return false;
   };
   ASSERT_TRUE(Start(features.All()));
