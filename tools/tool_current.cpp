@@ -3,15 +3,15 @@
 // saved into the data file as the import saves it.
 #include <iostream>
 
-#include "current_data/calendar.h"
-#include "current_data/rate_apply.h"
-#include "current_data/shipped_tables.h"
-#include "current_data/world_time_update.h"
-#include "data/data_file.h"
-#include "platform/qtcore/qt_time_zones.h"
-#include "platform/qtcore/rate_file.h"
-#include "settings/store/profile_store.h"
-#include "settings/store/user_levels.h"
+#include "core/current_data/calendar.h"
+#include "core/current_data/rate_apply.h"
+#include "core/current_data/shipped_tables.h"
+#include "core/current_data/world_time_update.h"
+#include "core/data/data_file.h"
+#include "qt/current_data/qt_time_zones.h"
+#include "qt/current_data/rate_file.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/user_levels.h"
 #include "tool_commands.h"
 #include "tool_support.h"
 

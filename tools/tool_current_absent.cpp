@@ -1,5 +1,5 @@
 // tolvan-tool world-time and rates in a build without Qt: both need the
-// platform layer's QtCore part (the system's time zones, the XML reader).
+// QtCore half of the current-data subsystem (the system's time zones, the XML reader).
 #include <iostream>
 
 #include "tool_commands.h"

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "data/data_file.h"
-#include "settings/store/country_code.h"
-#include "settings/store/data_location.h"
-#include "settings/store/profile_store.h"
-#include "settings/store/setting_keys.h"
-#include "transfer/io/text_format.h"
+#include "core/data/data_file.h"
+#include "core/settings/country_code.h"
+#include "core/settings/data_location.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/setting_keys.h"
+#include "core/transfer/text_format.h"
 
 namespace tolvan::tool {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/conversion_data.h"
-#include "data/data_file.h"
-#include "platform/api/message_box.h"
+#include "core/data/conversion_data.h"
+#include "core/data/data_file.h"
+#include "core/platform/message_box.h"
 
 namespace tolvan::tool {
 

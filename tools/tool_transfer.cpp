@@ -3,13 +3,13 @@
 #include <iostream>
 #include <sstream>
 
-#include "data/data_file.h"
-#include "data/table_ops.h"
-#include "settings/store/profile_store.h"
+#include "core/data/data_file.h"
+#include "core/data/table_ops.h"
+#include "core/settings/profile_store.h"
 #include "tool_commands.h"
 #include "tool_support.h"
-#include "transfer/io/export.h"
-#include "transfer/io/import.h"
+#include "core/transfer/export.h"
+#include "core/transfer/import.h"
 
 namespace tolvan::tool {
 namespace {

@@ -4,17 +4,17 @@
 #include <ctime>
 #include <iostream>
 
-#include "engine/engine.h"
-#include "engine/time_text.h"
-#include "numtext/number_format.h"
-#include "platform/api/clock.h"
-#include "settings/store/profile_store.h"
+#include "core/engine/engine.h"
+#include "core/engine/time_text.h"
+#include "core/numtext/number_format.h"
+#include "core/platform/clock.h"
+#include "core/settings/profile_store.h"
 #include "tool_commands.h"
 #include "tool_support.h"
-#include "view/display_settings.h"
-#include "view/list_entry.h"
-#include "view/live_rules.h"
-#include "view/unit_lists.h"
+#include "core/window/display_settings.h"
+#include "core/window/list_entry.h"
+#include "core/window/live_rules.h"
+#include "core/window/unit_lists.h"
 
 namespace tolvan::tool {
 namespace {

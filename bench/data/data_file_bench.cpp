@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "data/data_file.h"
-#include "data/data_file_format.h"
-#include "platform/api/fakes.h"
+#include "core/data/data_file.h"
+#include "core/data/data_file_format.h"
+#include "tests/support/fakes.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

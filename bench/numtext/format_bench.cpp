@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "numtext/number_format.h"
-#include "numtext/number_input.h"
+#include "core/numtext/number_format.h"
+#include "core/numtext/number_input.h"
 
 namespace tolvan {
 namespace {

@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "data/conversion_data.h"
-#include "platform/api/fakes.h"
-#include "platform/api/import_questions.h"
-#include "settings/store/profile_store.h"
-#include "transfer/io/export.h"
-#include "transfer/io/import.h"
+#include "core/data/conversion_data.h"
+#include "tests/support/fakes.h"
+#include "core/transfer/import_questions.h"
+#include "core/settings/profile_store.h"
+#include "core/transfer/export.h"
+#include "core/transfer/import.h"
+#include "tests/support/fake_import_questions.h"
 
 namespace tolvan {
 namespace {

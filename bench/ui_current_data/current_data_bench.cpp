@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <regex>
 
-#include "current_data/rate_apply.h"
-#include "current_data/world_time_update.h"
-#include "platform/qtcore/qt_time_zones.h"
-#include "platform/qtcore/rate_file.h"
+#include "core/current_data/rate_apply.h"
+#include "core/current_data/world_time_update.h"
+#include "qt/current_data/qt_time_zones.h"
+#include "qt/current_data/rate_file.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "editing/user_levels_dialog.h"
-#include "platform/qt/list_box.h"
-#include "platform/qt/window_support.h"
-#include "settings/ui/preferences_dialog.h"
+#include "qt/editing/user_levels_dialog.h"
+#include "qt/platform/list_box.h"
+#include "qt/platform/window_support.h"
+#include "qt/settings/preferences_dialog.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {

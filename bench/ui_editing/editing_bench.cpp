@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "editing/editing_dialogs.h"
-#include "editing/quick_edit_dialog.h"
-#include "editing/wizard_dialog.h"
-#include "editing_rules/spin_repeat.h"
-#include "platform/qt/window_support.h"
+#include "qt/editing/editing_dialogs.h"
+#include "qt/editing/quick_edit_dialog.h"
+#include "qt/editing/wizard_dialog.h"
+#include "core/editing/spin_repeat.h"
+#include "qt/platform/window_support.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {

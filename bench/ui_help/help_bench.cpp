@@ -7,9 +7,9 @@
 #include <QPixmap>
 #include <cstdlib>
 
-#include "platform/qt/help_viewer.h"
-#include "platform/qt/qt_help_engine.h"
-#include "platform/qt/window_support.h"
+#include "qt/platform/help_viewer.h"
+#include "qt/platform/qt_help_engine.h"
+#include "qt/platform/window_support.h"
 
 namespace tolvan {
 namespace {

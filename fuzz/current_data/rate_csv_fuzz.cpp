@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "current_data/calendar.h"
-#include "current_data/rate_set.h"
+#include "core/current_data/calendar.h"
+#include "core/current_data/rate_set.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using namespace tolvan;

@@ -11,10 +11,10 @@
 #include <map>
 #include <memory>
 
-#include "data/data_file.h"
-#include "data/data_file_format.h"
-#include "data/data_file_ops.h"
-#include "platform/api/fakes.h"
+#include "core/data/data_file.h"
+#include "core/data/data_file_format.h"
+#include "core/data/data_file_ops.h"
+#include "tests/support/fakes.h"
 
 namespace tolvan {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "numtext/number_format.h"
-#include "numtext/number_input.h"
+#include "core/numtext/number_format.h"
+#include "core/numtext/number_input.h"
 
 using namespace tolvan;
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "data/conversion_data.h"
-#include "platform/api/import_questions.h"
-#include "platform/api/message_box.h"
-#include "settings/store/profile_store.h"
-#include "transfer/io/export.h"
-#include "transfer/io/import.h"
+#include "core/data/conversion_data.h"
+#include "core/transfer/import_questions.h"
+#include "core/platform/message_box.h"
+#include "core/settings/profile_store.h"
+#include "core/transfer/export.h"
+#include "core/transfer/import.h"
 
 namespace tolvan::fuzz {
 

@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "resources/pictures.h"
+#include "qt/resources/pictures.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

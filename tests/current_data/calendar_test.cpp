@@ -1,5 +1,5 @@
 // Dates of the rate files and the moments of the World Time update.
-#include "current_data/calendar.h"
+#include "core/current_data/calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Setting published rates in Currency & Commodities, and converting with
 // them through the engine.
-#include "current_data/rate_apply.h"
+#include "core/current_data/rate_apply.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "data/table_ops.h"
-#include "engine/engine.h"
+#include "core/data/table_ops.h"
+#include "core/engine/engine.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

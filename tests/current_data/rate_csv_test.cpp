@@ -1,7 +1,7 @@
 // The daily and history CSV forms of the euro reference rates.
 #include <gtest/gtest.h>
 
-#include "current_data/rate_set.h"
+#include "core/current_data/rate_set.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

@@ -1,6 +1,6 @@
 // The shipped tables: how they are read, where they are found, and that
 // they fit the default data.
-#include "current_data/shipped_tables.h"
+#include "core/current_data/shipped_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // World Time brought up to date: the places the zone table names, the clock
 // record, and everything else left alone.
-#include "current_data/world_time_update.h"
+#include "core/current_data/world_time_update.h"
 
 #include <gtest/gtest.h>
 
-#include "data/table_ops.h"
-#include "settings/store/profile_store.h"
+#include "core/data/table_ops.h"
+#include "core/settings/profile_store.h"
 #include "tests/support/test_support.h"
+#include "tests/support/fake_time_zones.h"
 
 namespace tolvan {
 namespace {

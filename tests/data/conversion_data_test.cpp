@@ -1,4 +1,4 @@
-#include "data/conversion_data.h"
+#include "core/data/conversion_data.h"
 
 #include <gtest/gtest.h>
 

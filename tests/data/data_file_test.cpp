@@ -1,4 +1,4 @@
-#include "data/data_file.h"
+#include "core/data/data_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include <random>
 
 #include "byte_builder.h"
-#include "data/data_file_format.h"
+#include "core/data/data_file_format.h"
 #include "faulty_file_ops.h"
-#include "platform/api/fakes.h"
+#include "tests/support/fakes.h"
 
 namespace tolvan {
 namespace {

@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "data/data_file.h"
-#include "data/data_file_format.h"
+#include "core/data/data_file.h"
+#include "core/data/data_file_format.h"
 #include "faulty_file_ops.h"
-#include "platform/api/fakes.h"
+#include "tests/support/fakes.h"
 #include "byte_builder.h"
 
 namespace tolvan {

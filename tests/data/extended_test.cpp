@@ -1,4 +1,4 @@
-#include "data/extended.h"
+#include "core/data/extended.h"
 
 #include <gtest/gtest.h>
 

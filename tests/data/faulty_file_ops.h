@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "data/data_file_ops.h"
+#include "core/data/data_file_ops.h"
 
 namespace tolvan::test {
 

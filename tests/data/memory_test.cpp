@@ -8,12 +8,12 @@
 #include <set>
 
 #include "byte_builder.h"
-#include "data/data_file.h"
-#include "data/table_ops.h"
+#include "core/data/data_file.h"
+#include "core/data/table_ops.h"
 #include "faulty_file_ops.h"
-#include "platform/api/fakes.h"
-#include "settings/store/profile_store.h"
-#include "settings/store/user_levels.h"
+#include "tests/support/fakes.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/user_levels.h"
 #include "tests/support/failing_allocations.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "data/spelling.h"
+#include "core/data/spelling.h"
 
 #include <gtest/gtest.h>
 

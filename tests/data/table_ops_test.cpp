@@ -1,12 +1,12 @@
-#include "data/table_ops.h"
+#include "core/data/table_ops.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "byte_builder.h"
-#include "settings/store/profile_store.h"
-#include "settings/store/user_levels.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/user_levels.h"
 
 namespace tolvan {
 namespace {

@@ -9,10 +9,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/spelling.h"
-#include "platform/api/import_questions.h"
-#include "settings/store/profile_store.h"
-#include "transfer/io/import.h"
+#include "core/data/spelling.h"
+#include "core/transfer/import_questions.h"
+#include "core/settings/profile_store.h"
+#include "core/transfer/import.h"
+#include "tests/support/fake_import_questions.h"
 
 namespace tolvan::dataset {
 namespace {

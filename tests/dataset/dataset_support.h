@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/conversion_data.h"
-#include "platform/api/fakes.h"
+#include "core/data/conversion_data.h"
+#include "tests/support/fakes.h"
 
 namespace tolvan::dataset {
 

@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "dataset_support.h"
-#include "engine/engine.h"
-#include "numtext/number_format.h"
-#include "numtext/number_input.h"
+#include "core/engine/engine.h"
+#include "core/numtext/number_format.h"
+#include "core/numtext/number_input.h"
 #include "tests/support/temperature_points.h"
 
 namespace tolvan::dataset {

@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/engine.h"
+#include "core/engine/engine.h"
 #include "literal_path_search.h"
-#include "platform/api/fakes.h"
+#include "tests/support/fakes.h"
 
 namespace tolvan {
 namespace {

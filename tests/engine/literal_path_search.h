@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/conversion_data.h"
-#include "engine/path_search.h"
+#include "core/data/conversion_data.h"
+#include "core/engine/path_search.h"
 
 namespace tolvan::testing {
 

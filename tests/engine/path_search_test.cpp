@@ -1,4 +1,4 @@
-#include "engine/path_search.h"
+#include "core/engine/path_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/time_text.h"
+#include "core/engine/time_text.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/engine.h"
-#include "platform/api/fakes.h"
+#include "core/engine/engine.h"
+#include "tests/support/fakes.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

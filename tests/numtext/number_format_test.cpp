@@ -1,4 +1,4 @@
-#include "numtext/number_format.h"
+#include "core/numtext/number_format.h"
 
 #include <gtest/gtest.h>
 

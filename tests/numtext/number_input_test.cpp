@@ -1,11 +1,11 @@
-#include "numtext/number_input.h"
+#include "core/numtext/number_input.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "numtext/number_format.h"
+#include "core/numtext/number_format.h"
 
 namespace tolvan {
 namespace {

@@ -1,11 +1,11 @@
-#include "settings/store/country_code.h"
+#include "core/settings/country_code.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "data/spelling.h"
-#include "settings/store/profile_store.h"
+#include "core/data/spelling.h"
+#include "core/settings/profile_store.h"
 
 namespace tolvan {
 namespace {

@@ -1,6 +1,6 @@
 // Where the data file lives: beside the program when one is there, else the
 // user's own, made from the shipped default and never replaced.
-#include "settings/store/data_location.h"
+#include "core/settings/data_location.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,8 +1,8 @@
-#include "settings/store/profile_store.h"
+#include "core/settings/profile_store.h"
 
 #include <gtest/gtest.h>
 
-#include "files/safe_file.h"
+#include "core/files/safe_file.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

@@ -2,10 +2,10 @@
 // driven through real settings files in a temporary folder.
 #include <gtest/gtest.h>
 
-#include "settings/store/first_run.h"
-#include "settings/store/profile_store.h"
-#include "settings/store/setting_keys.h"
-#include "settings/store/user_levels.h"
+#include "core/settings/first_run.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/setting_keys.h"
+#include "core/settings/user_levels.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

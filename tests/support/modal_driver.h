@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/api/dialog_runner.h"
+#include "core/platform/dialog_runner.h"
 
 namespace tolvan::test {
 

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "platform/qt/window_support.h"
+#include "qt/platform/window_support.h"
 
 namespace {
 

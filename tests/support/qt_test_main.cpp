@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "platform/qt/window_support.h"
+#include "qt/platform/window_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // A small data set for the window tests and the screenshots.
 #include <string>
 
-#include "data/conversion_data.h"
+#include "core/data/conversion_data.h"
 
 namespace tolvan {
 

@@ -1,8 +1,8 @@
 // Writes the sample data set to the TOLVAN.DAT named on the command line.
 #include <iostream>
 
-#include "data/data_file.h"
-#include "platform/api/fakes.h"
+#include "core/data/data_file.h"
+#include "tests/support/fakes.h"
 #include "tests/support/sample_data.h"
 
 int main(int argc, char** argv) {

@@ -11,17 +11,17 @@
 #include <functional>
 #include <memory>
 
-#include "data/data_file.h"
-#include "mainwin/program_session.h"
-#include "platform/api/fakes.h"
-#include "platform/api/ui_fakes.h"
-#include "platform/qt/program_text.h"
-#include "platform/qt/qt_services.h"
-#include "resources/menu_resource.h"
-#include "settings/store/profile_store.h"
+#include "core/data/data_file.h"
+#include "qt/window/program_session.h"
+#include "tests/support/fakes.h"
+#include "tests/support/ui_fakes.h"
+#include "qt/platform/program_text.h"
+#include "qt/platform/qt_services.h"
+#include "qt/resources/menu_resource.h"
+#include "core/settings/profile_store.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/test_support.h"
-#include "view/commands.h"
+#include "core/window/commands.h"
 
 namespace tolvan {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "numtext/number_format.h"
+#include "core/numtext/number_format.h"
 #include "tests/support/temperature_points.h"
 #include "tests/support/test_support.h"
 

@@ -1,8 +1,8 @@
-#include "transfer/io/export.h"
+#include "core/transfer/export.h"
 
 #include <gtest/gtest.h>
 
-#include "transfer/io/import.h"
+#include "core/transfer/import.h"
 #include "transfer_support.h"
 
 namespace tolvan {

@@ -1,12 +1,14 @@
 // The four File commands without their windows: dialogs, extension rule,
 // the order of the steps and the undo of a failed import.
-#include "transfer/io/file_commands.h"
+#include "core/transfer/file_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/api/ui_fakes.h"
+#include "tests/support/ui_fakes.h"
 #include "tests/data/faulty_file_ops.h"
 #include "transfer_support.h"
+#include "tests/support/fake_file_dialogs.h"
+#include "tests/support/fake_import_questions.h"
 
 namespace tolvan {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "transfer/io/import.h"
+#include "core/transfer/import.h"
 #include "transfer_support.h"
 
 namespace tolvan {

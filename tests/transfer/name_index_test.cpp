@@ -1,4 +1,4 @@
-#include "transfer/io/name_index.h"
+#include "core/transfer/name_index.h"
 
 #include <gtest/gtest.h>
 

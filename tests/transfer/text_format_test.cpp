@@ -1,4 +1,4 @@
-#include "transfer/io/text_format.h"
+#include "core/transfer/text_format.h"
 
 #include <gtest/gtest.h>
 

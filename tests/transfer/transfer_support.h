@@ -8,12 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "data/conversion_data.h"
-#include "platform/api/fakes.h"
-#include "platform/api/import_questions.h"
-#include "settings/store/profile_store.h"
+#include "core/data/conversion_data.h"
+#include "tests/support/fakes.h"
+#include "core/transfer/import_questions.h"
+#include "core/settings/profile_store.h"
 #include "tests/support/test_support.h"
-#include "transfer/io/import.h"
+#include "core/transfer/import.h"
+#include "tests/support/fake_import_questions.h"
 
 namespace tolvan::test {
 

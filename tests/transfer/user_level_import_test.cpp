@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "transfer/io/import.h"
-#include "transfer/io/line_parsers.h"
+#include "core/transfer/import.h"
+#include "core/transfer/line_parsers.h"
 #include "transfer_support.h"
 
 namespace tolvan {

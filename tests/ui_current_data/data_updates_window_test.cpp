@@ -2,13 +2,13 @@
 // chosen from the menu as a user does, and World Time at start.
 #include <QMenuBar>
 
-#include "current_data/calendar.h"
-#include "current_data/shipped_tables.h"
-#include "current_data_ui/program_data_updates.h"
-#include "current_data_ui/rate_file_chooser.h"
-#include "data/table_ops.h"
-#include "platform/qt/help_topics.h"
-#include "platform/qtcore/qt_time_zones.h"
+#include "core/current_data/calendar.h"
+#include "core/current_data/shipped_tables.h"
+#include "qt/current_data/program_data_updates.h"
+#include "qt/current_data/rate_file_chooser.h"
+#include "core/data/table_ops.h"
+#include "qt/platform/help_topics.h"
+#include "qt/current_data/qt_time_zones.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {

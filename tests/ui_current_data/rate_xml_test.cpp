@@ -2,7 +2,7 @@
 // of any form.
 #include <gtest/gtest.h>
 
-#include "platform/qtcore/rate_file.h"
+#include "qt/current_data/rate_file.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

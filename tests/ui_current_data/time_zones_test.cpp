@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <regex>
 
-#include "current_data/calendar.h"
-#include "current_data/world_time_update.h"
-#include "platform/qtcore/qt_time_zones.h"
+#include "core/current_data/calendar.h"
+#include "core/current_data/world_time_update.h"
+#include "qt/current_data/qt_time_zones.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

@@ -6,15 +6,15 @@
 #include <QDir>
 #include <cstdio>
 
-#include "data/data_file.h"
-#include "editing/user_levels_dialog.h"
-#include "platform/api/fakes.h"
-#include "platform/qt/list_box.h"
-#include "platform/qt/notify_edit.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/window_support.h"
-#include "settings/store/profile_store.h"
-#include "settings/ui/preferences_dialog.h"
+#include "core/data/data_file.h"
+#include "qt/editing/user_levels_dialog.h"
+#include "tests/support/fakes.h"
+#include "qt/platform/list_box.h"
+#include "qt/platform/notify_edit.h"
+#include "qt/platform/qt_services.h"
+#include "qt/platform/window_support.h"
+#include "core/settings/profile_store.h"
+#include "qt/settings/preferences_dialog.h"
 
 int main(int argc, char** argv) {
   using namespace tolvan;

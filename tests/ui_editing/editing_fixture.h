@@ -10,11 +10,11 @@
 #include <functional>
 #include <memory>
 
-#include "editing/editing_dialogs.h"
-#include "editing/quick_edit_dialog.h"
-#include "editing/wizard_dialog.h"
-#include "editing_rules/spin_repeat.h"
-#include "tests/editing_rules/editing_support.h"
+#include "qt/editing/editing_dialogs.h"
+#include "qt/editing/quick_edit_dialog.h"
+#include "qt/editing/wizard_dialog.h"
+#include "core/editing/spin_repeat.h"
+#include "tests/editing/editing_support.h"
 #include "tests/support/window_fixture.h"
 
 // QStrings in test messages as text.

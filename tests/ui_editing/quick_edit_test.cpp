@@ -2,7 +2,7 @@
 // tables, the data file and the main window.
 #include <QTimer>
 
-#include "data/data_file.h"
+#include "core/data/data_file.h"
 #include "editing_fixture.h"
 
 namespace tolvan {

@@ -2,16 +2,16 @@
 // window's Edit menu: the two lists, the four buttons, double-clicks, the
 // picture rows clicked at their pixel places, OK keeping the moves and
 // Cancel restoring the tables, the keyboard and what a screen reader hears.
-#include "editing/user_levels_dialog.h"
+#include "qt/editing/user_levels_dialog.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 
-#include "data/data_file.h"
-#include "platform/qt/list_box.h"
-#include "platform/qt/picture_row.h"
+#include "core/data/data_file.h"
+#include "qt/platform/list_box.h"
+#include "qt/platform/picture_row.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/window_fixture.h"
 #include "tests/ui_editing/user_levels_feature.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The editing dialogs as far as they are built here: Edit User Levels on
 // the session's tables; the other commands of the Edit menu do nothing.
-#include "editing/user_levels_dialog.h"
-#include "mainwin/main_features.h"
+#include "qt/editing/user_levels_dialog.h"
+#include "qt/window/main_features.h"
 
 namespace tolvan {
 

@@ -1,11 +1,11 @@
 // The Guidester walked as a user walks it: clicks on the category pictures,
 // typing, a held spin, Back, Next, OK and Cancel; then the tables, the data
 // file and the main window's lists.
-#include "data/data_file.h"
-#include "editing/about_dialog.h"
-#include "editing/user_levels_dialog.h"
+#include "core/data/data_file.h"
+#include "qt/editing/about_dialog.h"
+#include "qt/editing/user_levels_dialog.h"
 #include "editing_fixture.h"
-#include "editing_rules/editing_texts.h"
+#include "core/editing/editing_texts.h"
 
 namespace tolvan {
 namespace {

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "editing/about_dialog.h"
-#include "platform/api/ui_fakes.h"
-#include "platform/qt/window_support.h"
+#include "qt/editing/about_dialog.h"
+#include "tests/support/ui_fakes.h"
+#include "qt/platform/window_support.h"
 
 namespace tolvan {
 namespace {

@@ -7,13 +7,13 @@
 #include <QTextDocument>
 #include <set>
 
-#include "editing_rules/user_levels_rules.h"
-#include "editing_rules/wizard_pages.h"
-#include "platform/qt/help_index.h"
-#include "platform/qt/help_viewer.h"
-#include "settings/ui/preferences_dialog.h"
+#include "core/editing/user_levels_rules.h"
+#include "core/editing/wizard_pages.h"
+#include "qt/platform/help_index.h"
+#include "qt/platform/help_viewer.h"
+#include "qt/settings/preferences_dialog.h"
 #include "tests/ui_help/help_pages.h"
-#include "view/status_tables.h"
+#include "core/window/status_tables.h"
 
 namespace tolvan {
 namespace {

@@ -1,5 +1,5 @@
 // The help's full-text index: text from HTML, words, and finding pages.
-#include "platform/qt/help_index.h"
+#include "qt/platform/help_index.h"
 
 #include <gtest/gtest.h>
 

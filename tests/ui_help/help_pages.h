@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/qt/help_topics.h"
+#include "qt/platform/help_topics.h"
 
 namespace tolvan::help_test {
 

@@ -10,11 +10,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "editing/about_dialog.h"
-#include "platform/qt/help_topics.h"
-#include "platform/qt/help_viewer.h"
-#include "platform/qt/window_support.h"
-#include "resources/pictures.h"
+#include "qt/editing/about_dialog.h"
+#include "qt/platform/help_topics.h"
+#include "qt/platform/help_viewer.h"
+#include "qt/platform/window_support.h"
+#include "qt/resources/pictures.h"
 
 int main(int argc, char** argv) {
   using namespace tolvan;

@@ -1,7 +1,7 @@
 // The help viewer behind the program's help engine: the requests, links,
 // back and forward, the search, the keys, screen-reader names, modal
 // dialogs, and closing with the main window.
-#include "platform/qt/help_viewer.h"
+#include "qt/platform/help_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "mainwin/program_session.h"
-#include "platform/api/fakes.h"
-#include "platform/api/ui_fakes.h"
-#include "platform/qt/qt_services.h"
-#include "settings/store/profile_store.h"
+#include "qt/window/program_session.h"
+#include "tests/support/fakes.h"
+#include "tests/support/ui_fakes.h"
+#include "qt/platform/qt_services.h"
+#include "core/settings/profile_store.h"
 #include "tests/support/window_fixture.h"
 #include "tests/ui_help/help_pages.h"
 

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/qt/window_support.h"
-#include "resources/pictures.h"
+#include "qt/platform/window_support.h"
+#include "qt/resources/pictures.h"
 
 namespace tolvan {
 namespace {

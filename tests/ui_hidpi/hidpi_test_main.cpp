@@ -16,7 +16,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/qt/window_support.h"
+#include "qt/platform/window_support.h"
 #include "tests/ui_hidpi/layout_dump.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "platform/qt/accelerator_filter.h"
-#include "resources/accelerator_resource.h"
+#include "qt/platform/accelerator_filter.h"
+#include "qt/resources/accelerator_resource.h"
 
 namespace tolvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/api/geometry.h"
+#include "core/platform/geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <cctype>
 
-#include "platform/api/single_instance.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/window_support.h"
+#include "core/platform/single_instance.h"
+#include "qt/platform/qt_services.h"
+#include "qt/platform/window_support.h"
 
 namespace tolvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/list_box.h"
+#include "qt/platform/list_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/program_text.h"
-#include "platform/qt/qt_message_boxes.h"
+#include "qt/platform/program_text.h"
+#include "qt/platform/qt_message_boxes.h"
 
 namespace tolvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/notify_edit.h"
+#include "qt/platform/notify_edit.h"
 
 #include <gtest/gtest.h>
 

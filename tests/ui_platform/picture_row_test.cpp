@@ -1,6 +1,6 @@
 // The row of pictures: where a click lands, one or many chosen, the pointer,
 // the keyboard and what assistive technology sees.
-#include "platform/qt/picture_row.h"
+#include "qt/platform/picture_row.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "resources/picture_rows.h"
+#include "qt/resources/picture_rows.h"
 
 namespace tolvan {
 namespace {

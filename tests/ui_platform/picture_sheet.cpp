@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/qt/window_support.h"
-#include "resources/pictures.h"
+#include "qt/platform/window_support.h"
+#include "qt/resources/pictures.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

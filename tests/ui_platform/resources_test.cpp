@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <set>
 
-#include "data/categories.h"
-#include "platform/api/geometry.h"
-#include "resources/accelerator_resource.h"
-#include "resources/main_template.h"
-#include "resources/menu_resource.h"
-#include "resources/pictures.h"
-#include "resources/string_table.h"
+#include "core/data/categories.h"
+#include "core/platform/geometry.h"
+#include "qt/resources/accelerator_resource.h"
+#include "qt/resources/main_template.h"
+#include "qt/resources/menu_resource.h"
+#include "qt/resources/pictures.h"
+#include "qt/resources/string_table.h"
 
 namespace tolvan {
 namespace {

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "platform/qt/qt_message_boxes.h"
+#include "qt/platform/qt_message_boxes.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {

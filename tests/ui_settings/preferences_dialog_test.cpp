@@ -2,7 +2,7 @@
 // the boxes' filters, OK's writes, Cancel writing nothing, the clock's
 // difference in both directions of the clock record, the keyboard, the
 // names a screen reader says, and failed writes.
-#include "settings/ui/preferences_dialog.h"
+#include "qt/settings/preferences_dialog.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "engine/time_text.h"
-#include "platform/qt/notify_edit.h"
-#include "settings/store/user_levels.h"
+#include "core/engine/time_text.h"
+#include "qt/platform/notify_edit.h"
+#include "core/settings/user_levels.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/window_fixture.h"
 

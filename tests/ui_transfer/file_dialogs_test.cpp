@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "modal_driver.h"
-#include "platform/qt/qt_file_dialogs.h"
+#include "qt/platform/qt_file_dialogs.h"
 #include "tests/support/test_support.h"
-#include "transfer/io/file_commands.h"
+#include "core/transfer/file_commands.h"
 
 namespace tolvan {
 namespace {

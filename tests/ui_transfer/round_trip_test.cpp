@@ -11,21 +11,21 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "data/data_file.h"
-#include "mainwin/program_session.h"
+#include "core/data/data_file.h"
+#include "qt/window/program_session.h"
 #include "modal_driver.h"
-#include "platform/api/dialog_runner.h"
-#include "platform/api/fakes.h"
-#include "platform/api/ui_fakes.h"
-#include "platform/qt/qt_file_dialogs.h"
-#include "platform/qt/qt_message_boxes.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/window_support.h"
-#include "settings/store/profile_store.h"
+#include "core/platform/dialog_runner.h"
+#include "tests/support/fakes.h"
+#include "tests/support/ui_fakes.h"
+#include "qt/platform/qt_file_dialogs.h"
+#include "qt/platform/qt_message_boxes.h"
+#include "qt/platform/qt_services.h"
+#include "qt/platform/window_support.h"
+#include "core/settings/profile_store.h"
 #include "tests/support/test_support.h"
-#include "transfer/ui/transfer_commands.h"
-#include "transfer/ui/transfer_dialogs.h"
-#include "view/commands.h"
+#include "qt/transfer/transfer_commands.h"
+#include "qt/transfer/transfer_dialogs.h"
+#include "core/window/commands.h"
 
 namespace tolvan {
 namespace {

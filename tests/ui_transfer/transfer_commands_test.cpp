@@ -1,14 +1,15 @@
 // The four File commands through the main window, with the file dialog
 // answered by the test and the CAT, NEWCONMSG and EXCAT dialogs driven by
 // their scripts: what stays, what is imported, what is written.
-#include "transfer/ui/transfer_commands.h"
+#include "qt/transfer/transfer_commands.h"
 
 #include <QTest>
 
-#include "platform/api/file_dialogs.h"
+#include "core/platform/file_dialogs.h"
 #include "tests/support/window_fixture.h"
-#include "transfer/io/file_commands.h"
-#include "transfer/ui/transfer_dialogs.h"
+#include "core/transfer/file_commands.h"
+#include "qt/transfer/transfer_dialogs.h"
+#include "tests/support/fake_file_dialogs.h"
 
 namespace tolvan {
 namespace {

@@ -1,15 +1,15 @@
 // The CAT, EXCAT and NEWCONMSG dialogs as the user meets them: sizes, what
 // they show, mouse and keyboard, and how each of them ends.
-#include "transfer/ui/transfer_dialogs.h"
+#include "qt/transfer/transfer_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include "platform/api/fakes.h"
-#include "platform/api/geometry.h"
-#include "platform/api/ui_fakes.h"
-#include "transfer/ui/dialog_questions.h"
+#include "tests/support/fakes.h"
+#include "core/platform/geometry.h"
+#include "tests/support/ui_fakes.h"
+#include "qt/transfer/dialog_questions.h"
 
 namespace tolvan {
 namespace {

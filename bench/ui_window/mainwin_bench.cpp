@@ -1,0 +1,196 @@
+// Speed of what the main window does on every fill and every keystroke, on
+// tables at their capacity.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <cstdlib>
+#include <string>
+
+#include "core/data/data_file.h"
+#include "core/engine/engine.h"
+#include "qt/platform/list_box.h"
+#include "qt/platform/window_support.h"
+#include "qt/resources/pictures.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/window_fixture.h"
+#include "core/window/live_rules.h"
+#include "core/window/unit_lists.h"
+
+namespace tolvan {
+namespace {
+
+void BM_FillUnitListsAllCategories(benchmark::State& state) {
+  const ConversionData data = FullConversionData();
+  for (auto _ : state) {
+    UnitListEntries e = FillUnitLists(data, ALL_CATEGORIES, 0);
+    benchmark::DoNotOptimize(e.left.data());
+  }
+}
+BENCHMARK(BM_FillUnitListsAllCategories)->Unit(benchmark::kMillisecond);
+
+// A session of the program on `data` with fake services.
+std::unique_ptr<ProgramPlace> Place(const ConversionData& data) {
+  auto place = std::make_unique<ProgramPlace>();
+  place->WriteData(data);
+  return place;
+}
+
+// The window's own refill of both lists in the All Categories view at
+// capacity: entries, list boxes, selection and the first conversion.
+void BM_WindowFillAllCategories(benchmark::State& state) {
+  auto place = Place(FullConversionData());
+  place->StartSession();
+  MainWindow* window = place->Window();
+  window->Command(cmd::CATEGORY_ALL);
+  for (auto _ : state) {
+    window->Selection().FillUnitLists("", "");
+    benchmark::DoNotOptimize(window->Controls().leftUnits->count());
+  }
+  window->close();
+}
+BENCHMARK(BM_WindowFillAllCategories)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeInAFullCategory(benchmark::State& state) {
+  const ConversionData data = FullConversionData();
+  EngineState engine;
+  FakeTimerService timers;
+  EngineConverter converter(data, engine, ConvertContext{1, 0, &timers, MAIN_WINDOW});
+  DisplaySettings display;
+  for (auto _ : state) {
+    CheckedText t = CheckEditText("1,234,567.5", "", 1, 1, true);
+    SideResult r = ConvertEditText(
+        ConversionRequest{t.text, "Unit number 3", "Unit number 798", true, 1, "12:00"}, display,
+        converter);
+    benchmark::DoNotOptimize(r.targetText);
+  }
+}
+BENCHMARK(BM_KeystrokeInAFullCategory)->Unit(benchmark::kMicrosecond);
+
+// A session on the sample data, Distance from Kilometre to Metre, with the
+// platform's own clipboard.
+std::unique_ptr<ProgramPlace> DistancePlace() {
+  auto place = Place(SampleConversionData());
+  place->useSystemClipboard = true;
+  ProfileStore ini = place->Ini();
+  ini.WriteInt("Tolvan", "Calculator", 1);
+  ini.WriteInt("Tolvan", "SetTimeZone", 0);
+  ini.WriteInt("Tolvan", "Category", 2);
+  ini.WriteText("Distance", "From", "Kilometre");
+  ini.WriteText("Distance", "To", "Metre");
+  place->StartSession();
+  return place;
+}
+
+// One calculator key through the window's command path, the display
+// included: the keys 7 + 8 = in turn.
+void BM_CalculatorKeyThroughTheWindow(benchmark::State& state) {
+  auto place = DistancePlace();
+  MainWindow* window = place->Window();
+  static constexpr int KEYS[] = {cmd::DIGIT_0 + 7, cmd::CALC_ADD, cmd::DIGIT_0 + 8,
+                                 cmd::CALC_EQUALS};
+  size_t i = 0;
+  for (auto _ : state) {
+    window->Command(KEYS[i++ % 4]);
+    benchmark::DoNotOptimize(window->Controls().calculatorDisplay->text().size());
+  }
+  for (int key : {cmd::CALC_CLEAR, KEYS[0], KEYS[1], KEYS[2], KEYS[3]}) window->Command(key);
+  if (window->Controls().calculatorDisplay->text() != "15") state.SkipWithError("keys failed");
+  window->close();
+}
+BENCHMARK(BM_CalculatorKeyThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// Copy Right: the settings read at the moment of copying, the text, the
+// platform's clipboard.
+void BM_CopyThroughTheWindow(benchmark::State& state) {
+  auto place = DistancePlace();
+  MainWindow* window = place->Window();
+  window->Controls().leftValue->WriteText("1234.5");
+  for (auto _ : state) {
+    window->Command(cmd::COPY_RIGHT);
+  }
+  if (QGuiApplication::clipboard()->text() != "1,234,500") state.SkipWithError("copy failed");
+  window->close();
+}
+BENCHMARK(BM_CopyThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// Paste Left: the clipboard's text checked, written as if typed and
+// converted into the right side.
+void BM_PasteThroughTheWindow(benchmark::State& state) {
+  auto place = DistancePlace();
+  MainWindow* window = place->Window();
+  QGuiApplication::clipboard()->setText("$1,234.5\n");
+  for (auto _ : state) {
+    window->Command(cmd::PASTE_LEFT);
+  }
+  if (window->Controls().rightValue->text() != "1,234,500") state.SkipWithError("paste failed");
+  window->close();
+}
+BENCHMARK(BM_PasteThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// Pointer moves over the title strip, as the window receives them: from one
+// category picture to the next on every move, so each one shows a new text;
+// with `paint`, the client then paints the status line.
+void PointerMovesOverTheStrip(benchmark::State& state, bool paint) {
+  auto place = Place(SampleConversionData());
+  place->StartSession();
+  place->session->Show();
+  MainWindow* window = place->Window();
+  QWidget* client = window->Controls().client;
+  const int y = window->State().stripTop + 10;
+  int k = 0;
+  for (auto _ : state) {
+    const QPointF at(18 + 24 * (k++ % 10), y);
+    QMouseEvent move(QEvent::MouseMove, at, client->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &move);
+    if (paint) {
+      QPixmap shot = client->grab(window->StatusTextRect());  // paints the client there
+      benchmark::DoNotOptimize(shot.width());
+    } else {
+      benchmark::DoNotOptimize(window->Status().TextId());
+    }
+  }
+  if (!paint) state.counters["draws"] = window->Status().Draws();
+  window->close();
+}
+
+void BM_PointerMoveOverTheStrip(benchmark::State& state) { PointerMovesOverTheStrip(state, false); }
+BENCHMARK(BM_PointerMoveOverTheStrip)->Unit(benchmark::kMicrosecond);
+
+void BM_PointerMoveOverTheStripAndPaint(benchmark::State& state) {
+  PointerMovesOverTheStrip(state, true);
+}
+BENCHMARK(BM_PointerMoveOverTheStripAndPaint)->Unit(benchmark::kMicrosecond);
+
+// From the start of the session to the window painted once, on the sample
+// data with a settings file that is not new.
+void BM_StartToFirstPaint(benchmark::State& state) {
+  auto place = Place(SampleConversionData());
+  for (auto _ : state) {
+    place->StartSession();
+    place->session->Show();
+    QPixmap shot = place->Window()->grab();  // paints every control
+    benchmark::DoNotOptimize(shot.width());
+    state.PauseTiming();
+    place->Window()->close();
+    place->session.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// Every picture and the icon drawn afresh at resolution 1 and 2 (what the
+// window's picture cache does once per resolution).
+void BM_DrawAllPictures(benchmark::State& state) {
+  const int k = int(state.range(0));
+  for (auto _ : state) {
+    for (int n = FIRST_PICTURE; n <= LAST_PICTURE; ++n) benchmark::DoNotOptimize(Picture(n, k));
+    benchmark::DoNotOptimize(ProgramIconPixmap(k));
+  }
+}
+BENCHMARK(BM_DrawAllPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tolvan

@@ -1,0 +1,82 @@
+// The program's entry point.
+#include <QApplication>
+
+#include "qt/current_data/program_data_updates.h"
+#include "qt/current_data/rate_file_chooser.h"
+#include "core/data/data_file.h"
+#include "qt/editing/editing_dialogs.h"
+#include "core/editing/spin_repeat.h"
+#include "qt/window/program_session.h"
+#include "qt/window/shutdown_signals.h"
+#include "core/platform/dialog_runner.h"
+#include "qt/platform/qt_clock.h"
+#include "qt/platform/qt_file_dialogs.h"
+#include "qt/platform/qt_message_boxes.h"
+#include "qt/platform/qt_services.h"
+#include "qt/platform/qt_single_instance.h"
+#include "qt/platform/qt_timer_service.h"
+#include "qt/platform/window_support.h"
+#include "qt/current_data/qt_time_zones.h"
+#include "qt/resources/pictures.h"
+#include "core/settings/country_code.h"
+#include "core/settings/data_location.h"
+#include "core/settings/profile_store.h"
+#include "qt/settings/preferences_dialog.h"
+#include "qt/transfer/transfer_commands.h"
+
+int main(int argc, char** argv) {
+  using namespace tolvan;
+  PrepareProgramEnvironment();
+  QApplication app(argc, argv);
+  InstallProgramLook(app);
+  app.setWindowIcon(ProgramIcon());  // the help window and the dialogs too
+
+  QtMessageBoxes messages;
+  QtTimerService timers;
+  QtClock clock;
+  QtCursor cursor;
+  QtScreenMetrics screen;
+  QtHelpEngine help;
+  QtClipboard clipboard;
+  ExecDialogRunner dialogs;
+  QtSingleInstance instance(QtSingleInstance::DefaultServerName());
+  PlatformServices services{messages, timers,    clock,   cursor,   screen,
+                            help,     clipboard, dialogs, instance, CountryCodeFromLocale()};
+  // The data file beside the program, else the user's own, made from the
+  // shipped default the first time.
+  const DataLocation data = FindDataLocation();
+  std::string error;
+  if (MakeUserDataFile(data, error) == MakeDataResult::Failed) {
+    messages.Error("Can't make the conversion data file from the default data\r\n" + error);
+  }
+  ProgramSession session(services, data.file, DefaultSettingsPath());
+  Preferences preferences(session.Settings(), session.Data(), session.File(), session.Services());
+  QtFileDialogs fileDialogs;
+  ProgramTransferCommands transfer(session.Data(), session.File(), session.Settings(),
+                                   session.Services(), fileDialogs);
+  QtTimeZones timeZones;
+  QtRateFileChooser rateFiles;
+  ProgramDataUpdates updates(session.Settings(), session.Data(), session.File(), messages,
+                             timeZones, rateFiles, services.countryCode);
+  ProgramEditingDialogs editing(services, session.Settings(), session.Data());
+  if (!session.Start(MainWindowFeatures{&editing, &preferences, &transfer, &updates})) return 0;
+  messages.SetOwner(session.Window());
+  fileDialogs.SetOwner(session.Window());
+  timers.SetHandler(MAIN_WINDOW, [&session](int timer) {
+    if (timer == CLOCK_TIMER && session.Window()) session.Window()->ClockTick();
+  });
+  timers.SetHandler(EDITING_DIALOG, [&editing](int timer) { editing.TimerTick(timer); });
+  // Stopping by the system, or the application quitting any other way, goes
+  // through the window's close handling too.
+  ShutdownSignals shutdown([&session] {
+    if (session.Window()) session.Window()->close();
+  });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] {
+    if (session.Window() && !session.Window()->Closed()) session.Window()->close();
+  });
+  session.Show();
+  int result = session.Run();
+  timers.SetHandler(MAIN_WINDOW, {});
+  timers.SetHandler(EDITING_DIALOG, {});
+  return result;
+}

@@ -1,0 +1,131 @@
+#include "core/data/data_file_ops.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <new>
+#include <string_view>
+#include <system_error>
+
+namespace tolvan {
+namespace {
+
+// Retries a system call interrupted by a signal.
+template <typename Call>
+auto Retry(Call call) {
+  decltype(call()) result;
+  do {
+    result = call();
+  } while (result == -1 && errno == EINTR);
+  return result;
+}
+
+// The settings store's steps, except that a missing folder is not made: the
+// data file is only ever written into a folder that exists.
+class DataWriteSteps : public FileWriteOps {
+ public:
+  bool CreateFolder(const std::filesystem::path& folder) override {
+    std::error_code ec;
+    return folder.empty() || std::filesystem::is_directory(folder, ec);
+  }
+};
+
+// Makes a rename durable: the folder entry is flushed too. Best effort.
+void SyncFolderOf(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  int fd = Retry([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+DataFileOps::ReadStatus SystemDataFileOps::ReadFile(const std::filesystem::path& file,
+                                                    std::size_t limit,
+                                                    std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  // Non-blocking, so that a pipe or device under the name cannot hang the
+  // program; only a regular file is read.
+  int fd = Retry([&] { return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+  if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return ReadStatus::Failed;
+  }
+  // Readers may share the file; a writer of ours replaces it by rename, so
+  // the open file never changes under us.
+  ReadStatus status = ReadStatus::Read;
+  try {
+    constexpr std::size_t kChunk = 64 * 1024;
+    while (bytes.size() < limit) {
+      const std::size_t used = bytes.size();
+      const std::size_t want = std::min(kChunk, limit - used);
+      bytes.resize(used + want);
+      ssize_t n = Retry([&] { return ::read(fd, bytes.data() + used, want); });
+      if (n < 0) {
+        status = ReadStatus::Failed;
+        bytes.resize(used);
+        break;
+      }
+      bytes.resize(used + static_cast<std::size_t>(n));
+      if (n == 0) break;
+    }
+  } catch (const std::bad_alloc&) {
+    status = ReadStatus::Failed;
+  }
+  ::close(fd);
+  if (status != ReadStatus::Read) bytes.clear();
+  return status;
+}
+
+std::filesystem::path SystemDataFileOps::Target(const std::filesystem::path& file) {
+  std::filesystem::path target = WriteTarget(file);
+  return target.empty() ? file : target;  // a link loop: Replace refuses it
+}
+
+SafeWriteStatus SystemDataFileOps::Replace(const std::filesystem::path& file,
+                                           std::span<const std::uint8_t> bytes) {
+  // Readable by everyone the umask allows, as a file made by open(0666).
+  return ReplaceFileSafely(
+      file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0666,
+      WriteSteps());
+}
+
+FileWriteOps& SystemDataFileOps::WriteSteps() {
+  static DataWriteSteps steps;  // holds no state
+  return steps;
+}
+
+WriterLock SystemDataFileOps::LockWriters(const std::filesystem::path& file,
+                                          const std::function<void()>& onWait) {
+  return WriterLock::Take(file, onWait);
+}
+
+bool SystemDataFileOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return false;
+  SyncFolderOf(to);
+  return true;
+}
+
+bool SystemDataFileOps::Exists(const std::filesystem::path& file) {
+  struct stat info;
+  return ::lstat(file.c_str(), &info) == 0;
+}
+
+bool SystemDataFileOps::Writable(const std::filesystem::path& file) {
+  if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) return true;
+  return errno != EACCES && errno != EPERM;
+}
+
+DataFileOps& SystemFileOps() {
+  static SystemDataFileOps ops;  // holds no state
+  return ops;
+}
+
+}  // namespace tolvan

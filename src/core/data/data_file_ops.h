@@ -1,0 +1,70 @@
+#pragma once
+// The file operations the data file makes, behind an interface so tests can
+// make any single step fail (and the fuzz target can run without a disk).
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "core/files/safe_file.h"
+
+namespace tolvan {
+
+class DataFileOps {
+ public:
+  enum class ReadStatus { Read, Missing, Failed };
+
+  virtual ~DataFileOps() = default;
+  // Reads the file from its start, at most `limit` bytes. Missing when there
+  // is no such file; Failed when it exists but cannot be read.
+  virtual ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
+                              std::vector<std::uint8_t>& bytes) = 0;
+  // The file a save of `file` replaces: the target of a symbolic link.
+  virtual std::filesystem::path Target(const std::filesystem::path& file) { return file; }
+  // Replaces `file` (a Target) by `bytes` through a temporary file of its
+  // own beside it, flushed and renamed over the old one.
+  virtual SafeWriteStatus Replace(const std::filesystem::path& file,
+                                  std::span<const std::uint8_t> bytes) = 0;
+  // Renames `from` to `to`, replacing `to` if it exists.
+  virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // True when anything (file, folder, link) has this name.
+  virtual bool Exists(const std::filesystem::path& file) = 0;
+  // False when the file exists but this user may not write it (it was made
+  // read-only): a save then leaves it as it is.
+  virtual bool Writable(const std::filesystem::path&) { return true; }
+  // The lock that writers of `file` hold while they save (WriterLock);
+  // `onWait` is called before waiting for another writer. Holds nothing by
+  // default.
+  virtual WriterLock LockWriters(const std::filesystem::path&, const std::function<void()>&) {
+    return WriterLock();
+  }
+};
+
+// The operations on the real file system: POSIX calls, the settings store's
+// safe replacement (a uniquely named temporary file, flushed with fsync
+// before it is renamed into place; links followed to their target) and its
+// writer lock.
+class SystemDataFileOps : public DataFileOps {
+ public:
+  ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
+                      std::vector<std::uint8_t>& bytes) override;
+  std::filesystem::path Target(const std::filesystem::path& file) override;
+  SafeWriteStatus Replace(const std::filesystem::path& file,
+                          std::span<const std::uint8_t> bytes) override;
+  bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  bool Exists(const std::filesystem::path& file) override;
+  bool Writable(const std::filesystem::path& file) override;
+  WriterLock LockWriters(const std::filesystem::path& file,
+                         const std::function<void()>& onWait) override;
+
+ protected:
+  // The steps of Replace; tests make one of them fail.
+  virtual FileWriteOps& WriteSteps();
+};
+
+// The one stateless instance used when no other is given.
+DataFileOps& SystemFileOps();
+
+}  // namespace tolvan

@@ -1,0 +1,121 @@
+#include "core/settings/data_location.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/data/data_file.h"
+
+// The shipped data's folder relative to the program's (set by the build from
+// the install layout).
+#ifndef TOLVAN_SHIPPED_DATA_FROM_BIN
+#define TOLVAN_SHIPPED_DATA_FROM_BIN "../share/tolvan"
+#endif
+
+namespace tolvan {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path UserDataFolder(const EnvLookup& env) {
+  std::optional<std::string> xdg = env("XDG_DATA_HOME");
+  if (xdg && !xdg->empty() && fs::path(*xdg).is_absolute()) return fs::path(*xdg) / "tolvan";
+  std::optional<std::string> home = env("HOME");
+  const fs::path base = home && !home->empty() ? fs::path(*home) : fs::path(".");
+  return base / ".local" / "share" / "tolvan";
+}
+
+std::string SystemError(const std::string& what, int error) {
+  return what + ": " + std::strerror(error);
+}
+
+bool WriteAll(int fd, const std::vector<char>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+fs::path ProgramFolder() {
+  std::error_code error;
+  fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  if (error || exe.empty()) return {};
+  return exe.parent_path();
+}
+
+fs::path ShippedFolder(const fs::path& programFolder) {
+  return (programFolder / TOLVAN_SHIPPED_DATA_FROM_BIN).lexically_normal();
+}
+
+DataLocation FindDataLocation(const fs::path& programFolder, const EnvLookup& env) {
+  const fs::path beside = programFolder / DATA_FILE_NAME;
+  std::error_code error;
+  if (!programFolder.empty() && fs::exists(beside, error)) return {beside, {}};
+  fs::path shipped;
+  if (!programFolder.empty()) shipped = ShippedFolder(programFolder) / DATA_FILE_NAME;
+  return {UserDataFolder(env) / DATA_FILE_NAME, shipped};
+}
+
+DataLocation FindDataLocation() { return FindDataLocation(ProgramFolder(), SystemEnvironment()); }
+
+MakeDataResult MakeUserDataFile(const DataLocation& location, std::string& error) {
+  std::error_code ec;
+  if (fs::exists(location.file, ec) || fs::is_symlink(location.file, ec)) {
+    return MakeDataResult::Present;
+  }
+  if (location.shipped.empty() || !fs::is_regular_file(location.shipped, ec)) {
+    return MakeDataResult::NoDefault;
+  }
+  std::ifstream in(location.shipped, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
+    error = "cannot read " + location.shipped.string();
+    return MakeDataResult::Failed;
+  }
+  const fs::path folder = location.file.parent_path();
+  fs::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot make the folder " + folder.string() + ": " + ec.message();
+    return MakeDataResult::Failed;
+  }
+  // A temporary file of its own beside the target, then a hard link to the
+  // target's name: the link fails rather than replace a file made meanwhile.
+  std::string pattern = (folder / (std::string(DATA_FILE_NAME) + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    error = SystemError("cannot write in " + folder.string(), errno);
+    return MakeDataResult::Failed;
+  }
+  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const int writeError = errno;
+  ::close(fd);
+  MakeDataResult result = MakeDataResult::Made;
+  if (!written) {
+    error = SystemError("cannot write " + location.file.string(), writeError);
+    result = MakeDataResult::Failed;
+  } else if (::link(pattern.c_str(), location.file.c_str()) != 0) {
+    if (errno == EEXIST) {
+      result = MakeDataResult::Present;
+    } else {
+      error = SystemError("cannot make " + location.file.string(), errno);
+      result = MakeDataResult::Failed;
+    }
+  }
+  ::unlink(pattern.c_str());
+  return result;
+}
+
+}  // namespace tolvan

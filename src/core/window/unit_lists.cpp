@@ -1,0 +1,285 @@
+// Entries of the two unit lists and the pair a fill selects.
+#include "core/window/unit_lists.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/window/list_entry.h"
+
+namespace tolvan {
+namespace {
+
+int LowerChar(char c) { return std::tolower(static_cast<unsigned char>(c)); }
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (prefix.size() > text.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (LowerChar(text[i]) != LowerChar(prefix[i])) return false;
+  }
+  return true;
+}
+
+// The names of one category's tables, each with the LevelMask of its first
+// UnitRecord and whether an earlier record named it. One flat table with
+// open addressing: no allocation per name, and emptied for the next
+// category by a new generation number.
+class NameTable {
+ public:
+  struct Slot {
+    std::string_view name;
+    std::uint32_t generation = 0;
+    LevelMask mask = ALL_LEVELS;
+    bool seen = false;
+  };
+
+  void Reset(size_t names) {
+    size_t size = 16;
+    while (size < names * 2) size *= 2;
+    if (size > slots_.size()) {
+      slots_.assign(size, Slot{});
+      generation_ = 0;
+    }
+    ++generation_;
+  }
+
+  // The slot of `name`; a new one gets `mask` and is not yet seen.
+  Slot& FindOrAdd(std::string_view name, LevelMask mask) {
+    const size_t last = slots_.size() - 1;
+    const size_t hash = std::hash<std::string_view>{}(name);
+    size_t at = hash & last;
+    while (slots_[at].generation == generation_) {
+      if (slots_[at].name == name) return slots_[at];
+      at = (at + 1) & last;
+    }
+    Slot& slot = slots_[at];
+    slot = Slot{name, generation_, mask, false};
+    return slot;
+  }
+
+ private:
+  std::vector<Slot> slots_;
+  std::uint32_t generation_ = 0;
+};
+
+// An entry before it is written out: the unit's name and, in the All
+// Categories view, its category's tag after one space.
+struct Candidate {
+  std::string_view name;
+  std::string_view tag;  // empty outside the All Categories view
+
+  size_t Size() const { return name.size() + (tag.empty() ? 0 : 1 + tag.size()); }
+  char At(size_t i) const {
+    if (i < name.size()) return name[i];
+    return i == name.size() ? ' ' : tag[i - name.size() - 1];
+  }
+};
+
+void AddCategoryCandidates(const CategoryTables& tables, Category g, Category view, int level,
+                           NameTable& names, std::vector<Candidate>& out) {
+  names.Reset(tables.units.size() + tables.conversions.size() * 2);
+  for (const UnitRecord& u : tables.units) names.FindOrAdd(NameOf(u.name), u.levels);
+  const LevelMask bit = static_cast<LevelMask>(1u << level);
+  const std::string_view tag = view == ALL_CATEGORIES ? CategoryTag(g) : std::string_view();
+  auto add = [&](std::string_view name) {
+    NameTable::Slot& slot = names.FindOrAdd(name, ALL_LEVELS);
+    if (slot.seen) return;  // named by an earlier record
+    slot.seen = true;
+    if ((slot.mask & bit) != 0) out.push_back(Candidate{name, tag});
+  };
+  for (const ConversionRecord& r : tables.conversions) {
+    add(NameOf(r.from));
+    add(NameOf(r.to));
+  }
+}
+
+// What the sort compares of an entry: its first 32 bytes in lower case as
+// four big-endian numbers (zero after the end), then the rest of it, and
+// between equal texts the table order.
+constexpr size_t KEY_WORDS = 4;
+constexpr size_t KEY_BYTES = KEY_WORDS * 8;
+struct SortKey {
+  std::uint64_t words[KEY_WORDS] = {};
+  std::uint32_t index = 0;
+};
+
+class EntryOrder {
+ public:
+  explicit EntryOrder(const std::vector<Candidate>& entries) : entries_(entries) {
+    for (int c = 0; c < 256; ++c) lower_[size_t(c)] = static_cast<unsigned char>(std::tolower(c));
+  }
+
+  SortKey Key(std::uint32_t index) const {
+    const Candidate& e = entries_[index];
+    SortKey k;
+    k.index = index;
+    const size_t n = std::min(e.Size(), KEY_BYTES);
+    for (size_t i = 0; i < n; ++i) {
+      const std::uint64_t byte = Lower(e.At(i));
+      k.words[i / 8] |= byte << (8 * (7 - i % 8));
+    }
+    return k;
+  }
+
+  // Case-insensitive order (letters as the C library lowers them), equal
+  // texts in table order.
+  bool operator()(const SortKey& a, const SortKey& b) const {
+    for (size_t w = 0; w < KEY_WORDS; ++w) {
+      if (a.words[w] != b.words[w]) return a.words[w] < b.words[w];
+    }
+    const int c = CompareTails(entries_[a.index], entries_[b.index]);
+    return c < 0 || (c == 0 && a.index < b.index);
+  }
+
+ private:
+  unsigned char Lower(char c) const { return lower_[static_cast<unsigned char>(c)]; }
+  // Compares the bytes after the key's; both agree before them.
+  int CompareTails(const Candidate& a, const Candidate& b) const {
+    const size_t na = a.Size();
+    const size_t nb = b.Size();
+    for (size_t i = KEY_BYTES; i < na && i < nb; ++i) {
+      const unsigned char x = Lower(a.At(i));
+      const unsigned char y = Lower(b.At(i));
+      if (x != y) return x < y ? -1 : 1;
+    }
+    return na < nb ? -1 : (na > nb ? 1 : 0);
+  }
+
+  const std::vector<Candidate>& entries_;
+  std::array<unsigned char, 256> lower_;
+};
+
+}  // namespace
+
+EntryList::EntryList(std::initializer_list<std::string_view> entries) {
+  for (std::string_view e : entries) Add(e);
+}
+
+void EntryList::Reserve(size_t entries, size_t bytes) {
+  ends_.reserve(entries);
+  text_.reserve(bytes);
+}
+
+void EntryList::Add(std::string_view name, std::string_view tag) {
+  text_ += name;
+  if (!tag.empty()) {
+    text_ += ' ';
+    text_ += tag;
+  }
+  ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+}
+
+std::vector<std::string> EntryList::Strings() const {
+  std::vector<std::string> out;
+  out.reserve(size());
+  for (size_t i = 0; i < size(); ++i) out.emplace_back((*this)[i]);
+  return out;
+}
+
+EntryList LeftListEntries(const ConversionData& data, Category view, int level) {
+  EntryList entries;
+  if (level < 0 || level > 3) return entries;
+  Category first = view;
+  Category last = view;
+  if (view == ALL_CATEGORIES) {
+    first = 0;
+    last = CATEGORY_COUNT - 1;
+  } else if (view < 0 || view >= CATEGORY_COUNT) {
+    return entries;
+  }
+  size_t names = 0;
+  for (Category g = first; g <= last; ++g) names += data[g].conversions.size() * 2;
+  std::vector<Candidate> candidates;
+  candidates.reserve(names);
+  NameTable table;
+  for (Category g = first; g <= last; ++g) {
+    AddCategoryCandidates(data[g], g, view, level, table, candidates);
+  }
+  // Sorted once, without regard to case; equal texts keep their table order.
+  const EntryOrder order(candidates);
+  std::vector<SortKey> keys(candidates.size());
+  for (size_t i = 0; i < keys.size(); ++i) keys[i] = order.Key(static_cast<std::uint32_t>(i));
+  std::sort(keys.begin(), keys.end(),
+            [&order](const SortKey& a, const SortKey& b) { return order(a, b); });
+  size_t bytes = 0;
+  for (const Candidate& e : candidates) bytes += e.Size();
+  entries.Reserve(keys.size(), bytes);
+  for (const SortKey& k : keys) entries.Add(candidates[k.index].name, candidates[k.index].tag);
+  return entries;
+}
+
+UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level) {
+  UnitListEntries out;
+  out.left = LeftListEntries(data, view, level).Strings();
+  out.right.reserve(out.left.size());
+  for (const std::string& e : out.left) {
+    if (!IsClockOnlyEntry(view, e)) out.right.push_back(e);
+  }
+  return out;
+}
+
+namespace {
+
+template <typename Entries>
+int FirstEntryWithPrefix(const Entries& entries, std::string_view prefix) {
+  if (prefix.empty()) return -1;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (StartsWithIgnoringCase(entries[i], prefix)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+int FindEntryPrefix(const EntryList& entries, std::string_view prefix) {
+  return FirstEntryWithPrefix(entries, prefix);
+}
+
+int FindEntryPrefix(const std::vector<std::string>& entries, std::string_view prefix) {
+  return FirstEntryWithPrefix(entries, prefix);
+}
+
+namespace {
+
+// FindEntryPrefix in the right list, which is `left` without the clock
+// entries.
+int FindRightEntryPrefix(const EntryList& left, Category view, std::string_view prefix) {
+  if (prefix.empty()) return -1;
+  int row = 0;
+  for (size_t i = 0; i < left.size(); ++i) {
+    const std::string_view e = left[i];
+    if (IsClockOnlyEntry(view, e)) continue;
+    if (StartsWithIgnoringCase(e, prefix)) return row;
+    ++row;
+  }
+  return -1;
+}
+
+}  // namespace
+
+PairSelection SelectPair(const EntryList& left, Category view, std::string_view preferredFrom,
+                         std::string_view preferredTo, std::string_view rememberedFrom,
+                         std::string_view rememberedTo) {
+  PairSelection s;
+  if (!preferredFrom.empty() && !preferredTo.empty()) {
+    s.left = FindEntryPrefix(left, preferredFrom);
+    s.right = FindRightEntryPrefix(left, view, preferredTo);
+  } else if (!rememberedFrom.empty() && !rememberedTo.empty()) {
+    s.left = FindEntryPrefix(left, rememberedFrom);
+    s.right = FindRightEntryPrefix(left, view, rememberedTo);
+  }
+  if (s.left < 0 || s.right < 0) {
+    s.left = left.empty() ? -1 : 0;
+    bool rightEmpty = true;
+    for (size_t i = 0; i < left.size() && rightEmpty; ++i) {
+      rightEmpty = IsClockOnlyEntry(view, left[i]);
+    }
+    s.right = rightEmpty ? -1 : 0;
+  }
+  return s;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,72 @@
+#pragma once
+// Which entries the two unit lists of the main window hold, and which pair a
+// fill selects.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/categories.h"
+#include "core/data/conversion_data.h"
+
+namespace tolvan {
+
+// Both lists of the window, each sorted without regard to case (ASCII letters
+// compared in lower case, equal texts in table order).
+struct UnitListEntries {
+  std::vector<std::string> left;
+  std::vector<std::string> right;  // left without "<Current Time>"
+};
+
+// The entries of one list in one buffer: no allocation per entry.
+class EntryList {
+ public:
+  EntryList() = default;
+  EntryList(std::initializer_list<std::string_view> entries);
+
+  size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  std::string_view operator[](size_t i) const {
+    const size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(begin, ends_[i] - begin);
+  }
+  void Reserve(size_t entries, size_t bytes);
+  // Appends `name`, and when `tag` is not empty one space and `tag`.
+  void Add(std::string_view name, std::string_view tag = {});
+  std::vector<std::string> Strings() const;
+
+ private:
+  std::string text_;
+  std::vector<std::uint32_t> ends_;  // where each entry ends in text_
+};
+
+// The left list's entries for `view` (0..8, or ALL_CATEGORIES) at `level`
+// (0..3): every unit named by a conversion of the view's table(s), once per
+// table, whose LevelMask (15 when it has no UnitRecord) holds the level's
+// bit. In the All Categories view each entry is "<name> <tag>", e.g.
+// "Metre (Dis)". The right list shows the same entries in the same order
+// except the clock ones (IsClockOnlyEntry): the clock is converted from,
+// never to.
+EntryList LeftListEntries(const ConversionData& data, Category view, int level);
+// Both lists.
+UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level);
+
+// Index of the first entry that begins with `prefix`, ignoring case; -1 when
+// none does or `prefix` is empty.
+int FindEntryPrefix(const EntryList& entries, std::string_view prefix);
+int FindEntryPrefix(const std::vector<std::string>& entries, std::string_view prefix);
+
+struct PairSelection {
+  int left = -1;   // row of the left list, -1 when that list is empty
+  int right = -1;  // row of the right list
+};
+// The pair a fill selects in the lists of `left` (LeftListEntries of
+// `view`): the preferred texts when both are non-empty, else the remembered
+// ones when both are non-empty (each by FindEntryPrefix in its list); when
+// either list then has no selection, the first entry of both lists.
+PairSelection SelectPair(const EntryList& left, Category view, std::string_view preferredFrom,
+                         std::string_view preferredTo, std::string_view rememberedFrom,
+                         std::string_view rememberedTo);
+
+}  // namespace tolvan

@@ -1,0 +1,97 @@
+#include "qt/current_data/program_data_updates.h"
+
+#include "core/current_data/rate_apply.h"
+#include "core/current_data/shipped_tables.h"
+#include "core/current_data/world_time_update.h"
+#include "qt/current_data/rate_file_chooser.h"
+#include "core/data/data_file.h"
+#include "qt/window/window_state.h"
+#include "core/platform/message_box.h"
+#include "qt/current_data/rate_file.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/user_levels.h"
+
+namespace tolvan {
+namespace {
+
+std::filesystem::path Table(const std::filesystem::path& given, const char* name) {
+  return given.empty() ? FindInstalledFile(name) : given;
+}
+
+void Inform(MessageBoxes& messages, const std::string& text) {
+  messages.Show(MessageRequest{text, PROGRAM_NAME, MsgIcon::Information, MsgButtons::Ok});
+}
+
+}  // namespace
+
+ProgramDataUpdates::ProgramDataUpdates(ProfileStore& settings, ConversionData& data, DataFile& file,
+                                       MessageBoxes& messages, const TimeZones& timeZones,
+                                       RateFileChooser& chooser, int countryCode,
+                                       ShippedTablePaths tables)
+    : settings_(settings),
+      data_(data),
+      file_(file),
+      messages_(messages),
+      timeZones_(timeZones),
+      chooser_(chooser),
+      countryCode_(countryCode),
+      tables_(std::move(tables)) {}
+
+bool ProgramDataUpdates::Update(bool& changed, std::string& report) {
+  const auto zones = LoadZoneTable(Table(tables_.zones, ZONE_TABLE_FILE));
+  if (!zones.table) {
+    messages_.Error(
+        "World Time cannot be brought up to date: the table of its time zones "
+        "cannot be used.\r\n" +
+        zones.error);
+    return false;
+  }
+  const WorldTimeReport r =
+      tolvan::UpdateWorldTime(data_, *zones.table, timeZones_, timeZones_.Now());
+  KeepClockOffsetInSettings(settings_, r);
+  changed = r.Changed();
+  report = WorldTimeReportText(r, false);
+  return true;
+}
+
+bool ProgramDataUpdates::UpdateWorldTime(DialogOwner owner) {
+  owner.state.helpContext = HELP_UPDATE_WORLD_TIME;
+  bool changed = false;
+  std::string report;
+  if (!Update(changed, report)) return false;
+  if (changed) file_.SaveConversionData(data_);
+  Inform(messages_, report);
+  return changed;
+}
+
+void ProgramDataUpdates::UpdateWorldTimeAtStart(DialogOwner) {
+  bool changed = false;
+  std::string report;
+  Update(changed, report);
+}
+
+bool ProgramDataUpdates::ImportExchangeRates(DialogOwner owner) {
+  owner.state.helpContext = HELP_EXCHANGE_RATES;
+  const auto codes = LoadCurrencyTable(Table(tables_.currencies, CURRENCY_TABLE_FILE));
+  if (!codes.table) {
+    messages_.Error(
+        "Exchange rates cannot be imported: the table of currency codes cannot be "
+        "used.\r\n" +
+        codes.error);
+    return false;
+  }
+  const std::optional<std::filesystem::path> chosen = chooser_.Choose(owner.window);
+  if (!chosen) return false;
+  const RateRead read = ReadRateFile(*chosen);
+  if (!read.rates) {
+    messages_.Error(RateFailureText(*chosen, read.error));
+    return false;
+  }
+  const RateReport report =
+      ApplyRates(data_, *read.rates, *codes.table, countryCode_, NewUnitMask(settings_));
+  if (report.set > 0) file_.SaveConversionData(data_);
+  Inform(messages_, RateReportText(report));
+  return report.set > 0;
+}
+
+}  // namespace tolvan

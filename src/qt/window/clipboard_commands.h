@@ -1,0 +1,34 @@
+#pragma once
+// Copying either side to the clipboard, pasting into either side, Show Full
+// Number, and the Edit menu's copy and paste items.
+#include "qt/window/main_controls.h"
+#include "qt/window/window_state.h"
+
+namespace tolvan {
+
+class LiveConversion;
+
+class ClipboardCommands {
+ public:
+  ClipboardCommands(MainWindowState& state, MainControls& controls, MainWindowServices& services,
+                    LiveConversion& live);
+
+  // Copy Left / Right (40030, 40031): "Commas" and "CopyFullNumber" are read
+  // from the settings at the moment of copying.
+  void Copy(Side side);
+  // Paste Left / Right (40032, 40033).
+  void Paste(Side side);
+  // Show Full Left / Right (40046, 40047): the dialog "Full" over `owner`.
+  void ShowFullNumber(Side side, QWidget& owner);
+  // The Edit menu is about to open: copy items need text in their side,
+  // paste items text on the clipboard.
+  void UpdateEditMenu();
+
+ private:
+  MainWindowState& state_;
+  MainControls& controls_;
+  MainWindowServices& services_;
+  LiveConversion& live_;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,80 @@
+#pragma once
+// The parts of the program that the main window opens but does not own: the
+// editing dialogs, Preferences, the import and export commands and the
+// updates of World Time and the exchange rates. The
+// program gives them to the window when it makes it; a window without one
+// (a test) leaves its commands doing nothing. Around each call the window
+// does what belongs to it: saving the selection, saving or reloading the
+// data file, refilling the lists, re-entering the source side.
+#include "core/editing/editing_state.h"
+
+class QWidget;
+
+namespace tolvan {
+
+struct MainWindowState;
+
+// Where a dialog of the main window belongs: its owner, and the window's
+// values (helpContext, the current view and level, lastListChanged ...).
+struct DialogOwner {
+  QWidget& window;
+  MainWindowState& state;
+};
+
+// Edit menu and Help's About box.
+class EditingDialogs {
+ public:
+  virtual ~EditingDialogs() = default;
+  // The wizard "Wiz" for New, Edit or Delete Conversion.
+  virtual void RunWizard(WizardAction action, DialogOwner owner) = 0;
+  // Quick Edit ("Edit"): from the Edit menu (Ctrl+E) or by a double-click
+  // on a unit list. Returns the dialog's result, 0 when cancelled.
+  virtual int RunQuickEdit(bool fromList, DialogOwner owner) = 0;
+  // Edit User Levels ("EditUser"); 0 when cancelled.
+  virtual int RunEditUserLevels(DialogOwner owner) = 0;
+  virtual void RunAbout(DialogOwner owner) = 0;
+};
+
+// File menu's Preferences ("Options"), also offered after the first-run
+// notice.
+class PreferencesDialog {
+ public:
+  virtual ~PreferencesDialog() = default;
+  virtual void RunPreferences(DialogOwner owner) = 0;
+};
+
+// File menu's import and export commands. Each returns true when the tables
+// changed so that the window refills its lists.
+class TransferCommands {
+ public:
+  virtual ~TransferCommands() = default;
+  virtual bool Import(DialogOwner owner) = 0;
+  virtual bool ImportUserLevels(DialogOwner owner) = 0;
+  virtual void Export(DialogOwner owner) = 0;
+  virtual void ExportUserLevels(DialogOwner owner) = 0;
+};
+
+// Data brought up to date from outside: World Time from the system's time
+// zones (Edit menu, and at start when the settings ask for it) and exchange
+// rates from a published file (File menu). Each saves the data file when it
+// changed the tables and returns true then, so that the window refills its
+// lists.
+class DataUpdates {
+ public:
+  virtual ~DataUpdates() = default;
+  virtual bool UpdateWorldTime(DialogOwner owner) = 0;
+  virtual bool ImportExchangeRates(DialogOwner owner) = 0;
+  // At start, after the data file is loaded and before the lists are
+  // filled: World Time for now, telling the user only of a failure, and
+  // leaving the saving to the next save point.
+  virtual void UpdateWorldTimeAtStart(DialogOwner owner) = 0;
+};
+
+struct MainWindowFeatures {
+  EditingDialogs* editing = nullptr;
+  PreferencesDialog* preferences = nullptr;
+  TransferCommands* transfer = nullptr;
+  DataUpdates* updates = nullptr;
+};
+
+}  // namespace tolvan

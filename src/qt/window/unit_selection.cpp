@@ -1,0 +1,222 @@
+#include "qt/window/unit_selection.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <algorithm>
+
+#include "core/engine/path_search.h"
+#include "qt/window/live_conversion.h"
+#include "qt/window/world_clock.h"
+#include "core/platform/cursor.h"
+#include "qt/platform/program_text.h"
+#include "core/settings/profile_store.h"
+#include "core/settings/setting_keys.h"
+#include "core/settings/user_levels.h"
+#include "core/window/commands.h"
+#include "core/window/list_entry.h"
+#include "core/window/live_rules.h"
+#include "core/window/unit_lists.h"
+#include "core/window/view_memory.h"
+
+namespace tolvan {
+
+UnitSelection::UnitSelection(MainWindowState& state, MainControls& controls,
+                             MainWindowServices& services, LiveConversion& live, WorldClock& clock)
+    : state_(state), controls_(controls), services_(services), live_(live), clock_(clock) {}
+
+void UnitSelection::ShowCategoryAndLevel() {
+  for (int v = 0; v <= ALL_CATEGORIES; ++v) {
+    controls_.checkCommand(cmd::CATEGORY_FIRST + v, v == state_.currentCategory);
+  }
+  for (int l = 0; l < 4; ++l)
+    controls_.checkCommand(cmd::LEVEL_FIRST + l, l == state_.currentLevel);
+  if (controls_.repaintPictures) controls_.repaintPictures();
+}
+
+void UnitSelection::ApplyEditLimits() {
+  const int limit = state_.currentCategory == WORLD_TIME ? TIME_EDIT_LIMIT : NUMBER_EDIT_LIMIT;
+  controls_.leftValue->SetTypingLimit(limit);
+  controls_.rightValue->SetTypingLimit(limit);
+}
+
+// Fills both lists with the entries in their order, one insertion each. The
+// right list is the left one without the clock entries. Names whose bytes
+// are not UTF-8 keep their bytes in the entry, so that the unit is found
+// again by its stored name.
+static void FillBoth(ListBox& left, ListBox& right, const EntryList& entries, Category view) {
+  QStringList l, r;
+  l.reserve(qsizetype(entries.size()));
+  r.reserve(qsizetype(entries.size()));
+  std::vector<std::pair<int, int>> bytesRows;  // (left row, right row or -1) of non-ASCII names
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view e = entries[i];
+    const bool both = !IsClockOnlyEntry(view, e);
+    const bool ascii = std::all_of(e.begin(), e.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const QString text =
+        ascii ? QString::fromLatin1(e.data(), qsizetype(e.size())) : ToQString(std::string(e));
+    if (!ascii && ToStdString(text) != e) {
+      bytesRows.emplace_back(int(l.size()), both ? int(r.size()) : -1);
+    }
+    l.push_back(text);
+    if (both) r.push_back(text);
+  }
+  left.addItems(l);
+  right.addItems(r);
+  for (auto [leftRow, rightRow] : bytesRows) {
+    const std::string bytes(entries[size_t(leftRow)]);
+    left.SetRowBytes(leftRow, bytes);
+    if (rightRow >= 0) right.SetRowBytes(rightRow, bytes);
+  }
+}
+
+// Leaves no control with the keyboard focus (after a picture click).
+static void DropFocus() {
+  if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+}
+
+void UnitSelection::SelectCategory(Category c, bool fromPicture) {
+  if (fromPicture) state_.helpContext = 64;
+  SaveUnitSelection();
+  if (c != state_.currentCategory) {
+    state_.currentCategory = c;
+    ShowCategoryAndLevel();
+    FillUnitLists("", "");
+    ApplyEditLimits();
+  }
+  if (fromPicture) DropFocus();
+}
+
+void UnitSelection::SelectLevel(int level, bool fromPicture) {
+  if (fromPicture) state_.helpContext = 12;
+  SaveUnitSelection();
+  if (level == state_.currentLevel) return;
+  state_.currentLevel = ChooseVisibleLevel(services_.settings, level, state_.currentLevel);
+  ShowCategoryAndLevel();
+  FillUnitLists("", "");
+  if (fromPicture) DropFocus();
+}
+
+void UnitSelection::SelectRecentConversion(const RecentSelection& entry) {
+  SaveUnitSelection();
+  if (entry.from.empty()) return;
+  state_.currentCategory = entry.view;
+  state_.currentLevel = ChooseVisibleLevel(services_.settings, entry.level, state_.currentLevel);
+  ShowCategoryAndLevel();
+  FillUnitLists(entry.from, entry.to);
+  controls_.leftUnits->SelectPrefix(-1, ToQString(entry.from));
+  controls_.rightUnits->SelectPrefix(-1, ToQString(entry.to));
+  ApplyEditLimits();
+}
+
+void UnitSelection::FillUnitLists(const std::string& preferredFrom,
+                                  const std::string& preferredTo) {
+  services_.cursor.ShowWait();
+  const bool viewChanged = state_.currentCategory != state_.lastFilledCategory;
+  if (viewChanged) {
+    state_.currentLevel =
+        ReadViewUserLevel(services_.settings, state_.currentCategory, state_.currentLevel);
+    ShowCategoryAndLevel();
+  }
+  ListBox& left = *controls_.leftUnits;
+  ListBox& right = *controls_.rightUnits;
+  const std::string fromBefore = left.CurrentBytes();
+  const std::string toBefore = right.CurrentBytes();
+  left.setUpdatesEnabled(false);
+  right.setUpdatesEnabled(false);
+  left.ResetContent();
+  right.ResetContent();
+  const EntryList entries =
+      LeftListEntries(services_.data, state_.currentCategory, state_.currentLevel);
+  FillBoth(left, right, entries, state_.currentCategory);
+  left.setUpdatesEnabled(true);
+  right.setUpdatesEnabled(true);
+
+  const ViewMemory memory =
+      ReadViewMemory(services_.settings, state_.currentCategory, state_.currentLevel);
+  const PairSelection pair = SelectPair(entries, state_.currentCategory, preferredFrom, preferredTo,
+                                        memory.from, memory.to);
+  left.SetCurrentRow(pair.left);
+  right.SetCurrentRow(pair.right);
+
+  const std::string from = left.CurrentBytes();
+  const std::string to = right.CurrentBytes();
+  Category working = state_.currentCategory;
+  if (working == ALL_CATEGORIES) {
+    working = (from.empty() || to.empty()) ? 0 : EntryCategory(ALL_CATEGORIES, from);
+    if (working < 0) working = 0;
+  }
+  const bool linked = left.Count() > 0 && PathExists(services_.data, working,
+                                                     EntryUnitName(state_.currentCategory, from),
+                                                     EntryUnitName(state_.currentCategory, to));
+  const bool worldTime = state_.currentCategory == WORLD_TIME || working == WORLD_TIME;
+  if (linked) {
+    live_.EnableSides(true);
+    for (Side s : {Side::Left, Side::Right}) {
+      if (live_.Text(s) == NONE_TEXT) live_.WriteTyped(s, "0");
+    }
+    if (viewChanged) {
+      live_.WriteTyped(Side::Left, "0");
+      live_.WriteTyped(Side::Right, "0");
+    } else if (from != fromBefore || to != toBefore) {
+      // The values stay with the view, but not beside other units: the
+      // right side is converted again from the left value.
+      live_.WriteTyped(Side::Left, live_.Text(Side::Left));
+    }
+    if (worldTime) clock_.Start();
+  } else {
+    live_.EnableSides(false);
+    live_.WriteTyped(Side::Left, std::string(NONE_TEXT));
+    live_.WriteTyped(Side::Right, std::string(NONE_TEXT));
+  }
+  if (viewChanged || (live_.Text(Side::Left).empty() && live_.Text(Side::Right).empty())) {
+    const std::string zero = worldTime ? "0:00" : "0";
+    live_.WriteTyped(Side::Left, zero);
+    live_.WriteTyped(Side::Right, zero);
+  }
+  services_.cursor.ShowArrow();
+  state_.lastFilledCategory = state_.currentCategory;
+}
+
+void UnitSelection::SaveUnitSelection() {
+  const std::string from = controls_.leftUnits->CurrentBytes();
+  const std::string to = controls_.rightUnits->CurrentBytes();
+  if (from.empty() || to.empty()) return;
+  const bool waitBefore = services_.cursor.WaitShowing();
+  services_.cursor.ShowWait();
+  std::optional<ViewMemory> memory =
+      SelectionToSave(services_.data, state_.currentCategory, state_.currentLevel, from, to);
+  if (!waitBefore) services_.cursor.ShowArrow();
+  if (memory) WriteViewMemory(services_.settings, state_.currentCategory, *memory);
+}
+
+void UnitSelection::UnitChanged(bool leftList) {
+  if (live_.UpdatingSides()) return;
+  state_.lastListChanged = leftList ? 1 : 0;
+  services_.cursor.ShowWait();
+  const bool sourceLeft = UnitChangeSourceIsLeft(leftList, state_.display.changeSelectedUnit != 0,
+                                                 live_.Entry(Side::Left));
+  SaveUnitSelection();
+  live_.UnitChangeConversion(sourceLeft ? Side::Left : Side::Right, leftList);
+  services_.cursor.ShowArrow();
+}
+
+void UnitSelection::MoveFocus(bool forward) {
+  QWidget* order[4] = {controls_.leftValue, controls_.rightValue, controls_.leftUnits,
+                       controls_.rightUnits};
+  QWidget* focus = QApplication::focusWidget();
+  int at = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (order[i] == focus) at = i;
+  }
+  QWidget* next;
+  if (forward) {
+    next = at < 0 ? order[0] : order[(at + 1) % 4];
+  } else {
+    static constexpr int back[4] = {3, 0, 1, 2};
+    next = at < 0 ? order[3] : order[back[at]];
+  }
+  next->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace tolvan

@@ -1,0 +1,57 @@
+#pragma once
+// Category, user level and unit selection: filling the two unit lists,
+// remembering each view's pair, the unit-change rule and Tab movement.
+#include <string>
+
+#include "core/data/categories.h"
+#include "qt/window/main_controls.h"
+#include "qt/window/window_state.h"
+
+namespace tolvan {
+
+class LiveConversion;
+class WorldClock;
+
+// One entry of the recently used conversions.
+struct RecentSelection {
+  std::string from;  // list entries (with tags in All Categories)
+  std::string to;
+  int level = 0;      // 0..3
+  Category view = 0;  // 0..9
+};
+
+class UnitSelection {
+ public:
+  UnitSelection(MainWindowState& state, MainControls& controls, MainWindowServices& services,
+                LiveConversion& live, WorldClock& clock);
+
+  // Commands 1031..1040 and clicks on the category pictures.
+  void SelectCategory(Category c, bool fromPicture = false);
+  // Commands 1041..1044 and clicks on the level pictures.
+  void SelectLevel(int level, bool fromPicture = false);
+  // Refills both lists for the current view and level, selects a pair and
+  // prepares both value edits.
+  void FillUnitLists(const std::string& preferredFrom, const std::string& preferredTo);
+  // Remembers the selected pair and the level in the current view's section.
+  void SaveUnitSelection();
+  // Jumps to a recently used conversion (commands 1114..1118); moving the
+  // entry to the top of the list is the recent list's own business.
+  void SelectRecentConversion(const RecentSelection& entry);
+  // The user changed the selection of a list.
+  void UnitChanged(bool leftList);
+  // Tab (forward) and Shift+Tab.
+  void MoveFocus(bool forward);
+  // 5 characters in World Time, 18 otherwise.
+  void ApplyEditLimits();
+  // Updates the menu check marks and redraws the pictures.
+  void ShowCategoryAndLevel();
+
+ private:
+  MainWindowState& state_;
+  MainControls& controls_;
+  MainWindowServices& services_;
+  LiveConversion& live_;
+  WorldClock& clock_;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,269 @@
+// Unit-list entries, pair selection, per-view memory and display settings.
+#include "core/window/unit_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <random>
+
+#include "core/settings/profile_store.h"
+#include "tests/support/test_support.h"
+#include "core/window/clock_rule.h"
+#include "core/window/display_settings.h"
+#include "core/window/list_entry.h"
+#include "core/window/live_rules.h"
+#include "core/window/view_memory.h"
+
+namespace tolvan {
+namespace {
+
+void AddUnit(ConversionData& data, Category c, const char* name, LevelMask levels) {
+  UnitRecord u;
+  SetName(u.name, name);
+  u.levels = levels;
+  data[c].units.push_back(u);
+}
+
+ConversionData SampleData() {
+  ConversionData d;
+  auto& dist = d[1].conversions;
+  dist.push_back(MakeConversion("metre", "Foot", 3.28084L, 0));
+  dist.push_back(MakeConversion("Foot", "Inch", 12, 0));
+  dist.push_back(MakeConversion("Mile", "metre", 1609.344L, 0));
+  dist.push_back(MakeConversion("Inch", "Inch", 1, 0));  // names a unit twice
+  AddUnit(d, 1, "Mile", 2);                              // Level 2 only
+  AddUnit(d, 1, "Inch", 15);
+  AddUnit(d, 1, "Mile", 15);  // a later record of the same name does not count
+  auto& wt = d[WORLD_TIME].conversions;
+  wt.push_back(MakeConversion("<Current Time>", "GMT", 1, 60));
+  wt.push_back(MakeConversion("GMT", "Tokyo", 1, -540));
+  return d;
+}
+
+TEST(FillUnitLists, EntriesPerViewAndLevel) {
+  const ConversionData d = SampleData();
+  struct Case {
+    Category view;
+    int level;
+    std::vector<std::string> left, right;
+  } cases[] = {
+      {1, 0, {"Foot", "Inch", "metre"}, {"Foot", "Inch", "metre"}},
+      {1, 1, {"Foot", "Inch", "metre", "Mile"}, {"Foot", "Inch", "metre", "Mile"}},
+      {WORLD_TIME, 0, {"<Current Time>", "GMT", "Tokyo"}, {"GMT", "Tokyo"}},
+      {2, 0, {}, {}},
+      {ALL_CATEGORIES,
+       1,
+       {"<Current Time> (Wor)", "Foot (Dis)", "GMT (Wor)", "Inch (Dis)", "metre (Dis)",
+        "Mile (Dis)", "Tokyo (Wor)"},
+       {"Foot (Dis)", "GMT (Wor)", "Inch (Dis)", "metre (Dis)", "Mile (Dis)", "Tokyo (Wor)"}},
+  };
+  for (const Case& c : cases) {
+    UnitListEntries e = FillUnitLists(d, c.view, c.level);
+    EXPECT_EQ(e.left, c.left) << "view " << c.view << " level " << c.level;
+    EXPECT_EQ(e.right, c.right) << "view " << c.view << " level " << c.level;
+  }
+}
+
+// The rule taken literally, as a reference: each record's names in table
+// order, skipped when an earlier record named them, the mask of the first
+// UnitRecord of that name, and each entry inserted into an alphabetical
+// list after the ones equal to it.
+UnitListEntries LiteralLists(const ConversionData& data, Category view, int level) {
+  UnitListEntries out;
+  auto lowerLess = [](const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) <
+             std::tolower(static_cast<unsigned char>(y));
+    });
+  };
+  auto insert = [&](std::vector<std::string>& list, const std::string& entry) {
+    auto at = list.begin();
+    while (at != list.end() && !lowerLess(entry, *at)) ++at;
+    list.insert(at, entry);
+  };
+  for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+    if (view != ALL_CATEGORIES && view != g) continue;
+    const auto& records = data[g].conversions;
+    for (size_t i = 0; i < records.size(); ++i) {
+      for (bool from : {true, false}) {
+        const std::string name(from ? NameOf(records[i].from) : NameOf(records[i].to));
+        bool earlier = false;
+        for (size_t j = 0; j < i; ++j) {
+          earlier |= NameOf(records[j].from) == name || NameOf(records[j].to) == name;
+        }
+        if (!from) earlier |= NameOf(records[i].from) == name;
+        if (earlier) continue;
+        LevelMask mask = ALL_LEVELS;
+        for (const UnitRecord& u : data[g].units) {
+          if (NameOf(u.name) == name) {
+            mask = u.levels;
+            break;
+          }
+        }
+        if ((mask & (1 << level)) == 0) continue;
+        std::string entry = name;
+        if (view == ALL_CATEGORIES) entry += " " + std::string(CategoryTag(g));
+        insert(out.left, entry);
+        const bool clock =
+            g == WORLD_TIME &&
+            (view == WORLD_TIME ? entry == "<Current Time>" : entry.starts_with("<Current Time>"));
+        if (!clock) insert(out.right, entry);
+      }
+    }
+  }
+  return out;
+}
+
+TEST(FillUnitLists, SameListsAsTheLiteralRuleOnRandomTables) {
+  // Names that differ in case only, share long beginnings, end where a tag
+  // begins, carry bytes above 127, or look like the clock.
+  const std::vector<std::string> names = {"a",
+                                          "A",
+                                          "ab",
+                                          "aB",
+                                          "Ab",
+                                          "a b",
+                                          "a (Dis)",
+                                          "a  (Dis)",
+                                          "A (dis)",
+                                          "a!",
+                                          "a~",
+                                          "_a",
+                                          "[a",
+                                          "Metre",
+                                          "metre",
+                                          "Metres per Second",
+                                          "METRES PER SECOND AND MORE",
+                                          "\xC5ngstr\xF6m",
+                                          "\xE5ngstr\xF6m",
+                                          "<Current Time>",
+                                          "<Current Time> 2",
+                                          "<current time>",
+                                          "abcdefghijklmnopqrstuvwxyz0123",
+                                          "abcdefghijklmnopqrstuvwxyz0124",
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ012",
+                                          "Hub"};
+  std::mt19937 random(20240611);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  for (int round = 0; round < 200; ++round) {
+    ConversionData d;
+    for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+      const size_t records = pick(round < 100 ? 8 : 40);
+      for (size_t i = 0; i < records; ++i) {
+        d[g].conversions.push_back(
+            MakeConversion(names[pick(names.size())], names[pick(names.size())], 2, 0));
+      }
+      const size_t units = pick(6);
+      for (size_t i = 0; i < units; ++i) {
+        AddUnit(d, g, names[pick(names.size())].c_str(), LevelMask(pick(16)));
+      }
+    }
+    for (Category view = 0; view <= ALL_CATEGORIES; ++view) {
+      for (int level = 0; level < 4; ++level) {
+        const UnitListEntries expected = LiteralLists(d, view, level);
+        const UnitListEntries e = FillUnitLists(d, view, level);
+        ASSERT_EQ(e.left, expected.left)
+            << "round " << round << " view " << view << " level " << level;
+        ASSERT_EQ(e.right, expected.right)
+            << "round " << round << " view " << view << " level " << level;
+      }
+    }
+  }
+  EXPECT_TRUE(FillUnitLists(SampleData(), 1, 4).left.empty());
+  EXPECT_TRUE(FillUnitLists(SampleData(), 10, 0).left.empty());
+}
+
+TEST(SelectPair, PreferredThenRememberedThenFirst) {
+  // The right list of World Time is the left one without the clock.
+  const EntryList left{"<Current Time>", "Berlin", "GMT", "GMT+1", "Tokyo"};
+  struct Case {
+    const char *pf, *pt, *rf, *rt;
+    int left, right;
+  } cases[] = {
+      {"tokyo", "gmt", "Berlin", "Tokyo", 4, 1},  // preferred wins, case ignored
+      {"", "", "gmt", "TOKYO", 2, 3},             // remembered
+      {"", "", "GMT+", "GMT", 3, 1},              // prefix finds the longer name
+      {"", "", "Yard", "Tokyo", 0, 0},            // one text matches nothing
+      {"Tokyo", "", "Berlin", "GMT", 1, 1},       // one preferred text empty
+      {"", "", "<Current", "<Current", 0, 0},     // no clock on the right
+      {"", "", "", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    PairSelection s = SelectPair(left, WORLD_TIME, c.pf, c.pt, c.rf, c.rt);
+    EXPECT_EQ(s.left, c.left) << c.pf << "/" << c.rf;
+    EXPECT_EQ(s.right, c.right) << c.pt << "/" << c.rt;
+  }
+  PairSelection clockOnly = SelectPair({"<Current Time>"}, WORLD_TIME, "", "", "a", "b");
+  EXPECT_EQ(clockOnly.left, 0);
+  EXPECT_EQ(clockOnly.right, -1);
+  PairSelection none = SelectPair({}, 1, "", "", "a", "b");
+  EXPECT_EQ(none.left, -1);
+  EXPECT_EQ(none.right, -1);
+}
+
+TEST(Entries, CategoryAndName) {
+  EXPECT_EQ(EntryCategory(ALL_CATEGORIES, "Metre (Dis)"), 1);
+  EXPECT_EQ(EntryCategory(ALL_CATEGORIES, "Metre"), -1);
+  EXPECT_EQ(EntryCategory(5, "Metre (Dis)"), 5);
+  EXPECT_EQ(EntryUnitName(ALL_CATEGORIES, "Metre (Dis)"), "Metre");
+  EXPECT_EQ(EntryUnitName(1, "Metre (Dis)"), "Metre (Dis)");
+  EXPECT_TRUE(ClockTickApplies(WORLD_TIME, "<Current Time>"));
+  EXPECT_TRUE(ClockTickApplies(ALL_CATEGORIES, "<Current Time> (Wor)"));
+  EXPECT_FALSE(ClockTickApplies(1, "<Current Time>"));
+  EXPECT_FALSE(ClockTickApplies(WORLD_TIME, "GMT"));
+}
+
+TEST(UnitChange, SourceSide) {
+  struct Case {
+    bool leftChanged, changeSelected;
+    const char* left;
+    bool sourceLeft;
+  } cases[] = {
+      {true, true, "Foot", false},
+      {true, false, "Foot", true},
+      {false, true, "Foot", true},
+      {false, false, "Foot", false},
+      {true, false, "<Current Time>", false},
+      {false, false, "<Current Time> (Wor)", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnitChangeSourceIsLeft(c.leftChanged, c.changeSelected, c.left), c.sourceLeft)
+        << c.leftChanged << c.changeSelected << c.left;
+  }
+}
+
+TEST(ViewMemory, RoundTripAndLevelRule) {
+  test::TempFolder dir;
+  ProfileStore ini(dir / "TOLVAN.INI");
+  EXPECT_EQ(ReadViewMemory(ini, 1, 3).userLevel, 3);  // missing: the level stays
+  WriteViewMemory(ini, 6, ViewMemory{"Acre", "Hectare", 2});
+  EXPECT_EQ(ini.ReadText("Area & Volume", "From", "", 30), "Acre");
+  ViewMemory m = ReadViewMemory(ini, 6, 3);
+  EXPECT_EQ(m.from, "Acre");
+  EXPECT_EQ(m.to, "Hectare");
+  EXPECT_EQ(m.userLevel, 2);
+  ini.WriteInt("Area & Volume", "UserLevel", 7);
+  EXPECT_EQ(ReadViewMemory(ini, 6, 3).userLevel, 0);
+  ini.WriteText("Distance", "From", std::string(40, 'x'));
+  EXPECT_EQ(ReadViewMemory(ini, 1, 3).from.size(), 29u);
+}
+
+TEST(DisplaySettingsTest, DefaultsAndClamp) {
+  test::TempFolder dir;
+  ProfileStore ini(dir / "TOLVAN.INI");
+  DisplaySettings d = ReadDisplaySettings(ini);
+  EXPECT_EQ(d.currencyDecimals, 2);
+  EXPECT_EQ(d.generalDecimals, 10);
+  EXPECT_EQ(d.generalZeroCut, 1);
+  EXPECT_EQ(d.commas, 1);
+  ini.WriteInt("Tolvan", "CurrencyDec", 25);
+  ini.WriteInt("Tolvan", "GeneralDec", -3);
+  d = ReadDisplaySettings(ini);
+  EXPECT_EQ(d.currencyDecimals, 17);
+  EXPECT_EQ(d.generalDecimals, 0);
+}
+
+}  // namespace
+}  // namespace tolvan
