@@ -8,10 +8,10 @@
 #include "core/current_data/shipped_tables.h"
 #include "core/current_data/world_time_update.h"
 #include "core/data/data_file.h"
-#include "qt/current_data/qt_time_zones.h"
-#include "qt/current_data/rate_file.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/user_levels.h"
+#include "qt/current_data/qt_time_zones.h"
+#include "qt/current_data/rate_file.h"
 #include "tool_commands.h"
 #include "tool_support.h"
 

@@ -6,10 +6,10 @@
 #include "core/data/data_file.h"
 #include "core/data/table_ops.h"
 #include "core/settings/profile_store.h"
-#include "tool_commands.h"
-#include "tool_support.h"
 #include "core/transfer/export.h"
 #include "core/transfer/import.h"
+#include "tool_commands.h"
+#include "tool_support.h"
 
 namespace tolvan::tool {
 namespace {

@@ -9,12 +9,12 @@
 #include "core/numtext/number_format.h"
 #include "core/platform/clock.h"
 #include "core/settings/profile_store.h"
-#include "tool_commands.h"
-#include "tool_support.h"
 #include "core/window/display_settings.h"
 #include "core/window/list_entry.h"
 #include "core/window/live_rules.h"
 #include "core/window/unit_lists.h"
+#include "tool_commands.h"
+#include "tool_support.h"
 
 namespace tolvan::tool {
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/files/safe_file.h"
 #include "core/settings/first_run.h"
 #include "core/settings/profile_store.h"
-#include "core/files/safe_file.h"
 #include "core/settings/setting_keys.h"
 #include "core/settings/user_levels.h"
 #include "tests/support/test_support.h"

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/data/conversion_data.h"
-#include "tests/support/fakes.h"
-#include "core/transfer/import_questions.h"
 #include "core/settings/profile_store.h"
 #include "core/transfer/export.h"
 #include "core/transfer/import.h"
+#include "core/transfer/import_questions.h"
 #include "tests/support/fake_import_questions.h"
+#include "tests/support/fakes.h"
 
 namespace tolvan {
 namespace {

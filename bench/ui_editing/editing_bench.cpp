@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/editing/spin_repeat.h"
 #include "qt/editing/editing_dialogs.h"
 #include "qt/editing/quick_edit_dialog.h"
 #include "qt/editing/wizard_dialog.h"
-#include "core/editing/spin_repeat.h"
 #include "qt/platform/window_support.h"
 #include "tests/support/window_fixture.h"
 

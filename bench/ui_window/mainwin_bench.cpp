@@ -10,13 +10,13 @@
 
 #include "core/data/data_file.h"
 #include "core/engine/engine.h"
+#include "core/window/live_rules.h"
+#include "core/window/unit_lists.h"
 #include "qt/platform/list_box.h"
 #include "qt/platform/window_support.h"
 #include "qt/resources/pictures.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/window_fixture.h"
-#include "core/window/live_rules.h"
-#include "core/window/unit_lists.h"
 
 namespace tolvan {
 namespace {

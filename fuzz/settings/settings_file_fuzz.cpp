@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/files/safe_file.h"
 #include "core/settings/first_run.h"
 #include "core/settings/profile_store.h"
-#include "core/files/safe_file.h"
 #include "core/settings/setting_keys.h"
 #include "core/settings/user_levels.h"
 

@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "core/data/conversion_data.h"
-#include "core/transfer/import_questions.h"
 #include "core/platform/message_box.h"
 #include "core/settings/profile_store.h"
 #include "core/transfer/export.h"
 #include "core/transfer/import.h"
+#include "core/transfer/import_questions.h"
 
 namespace tolvan::fuzz {
 

@@ -1,14 +1,16 @@
 // The program's entry point.
 #include <QApplication>
 
-#include "qt/current_data/program_data_updates.h"
-#include "qt/current_data/rate_file_chooser.h"
 #include "core/data/data_file.h"
-#include "qt/editing/editing_dialogs.h"
 #include "core/editing/spin_repeat.h"
-#include "qt/window/program_session.h"
-#include "qt/window/shutdown_signals.h"
 #include "core/platform/dialog_runner.h"
+#include "core/settings/country_code.h"
+#include "core/settings/data_location.h"
+#include "core/settings/profile_store.h"
+#include "qt/current_data/program_data_updates.h"
+#include "qt/current_data/qt_time_zones.h"
+#include "qt/current_data/rate_file_chooser.h"
+#include "qt/editing/editing_dialogs.h"
 #include "qt/platform/qt_clock.h"
 #include "qt/platform/qt_file_dialogs.h"
 #include "qt/platform/qt_message_boxes.h"
@@ -16,13 +18,11 @@
 #include "qt/platform/qt_single_instance.h"
 #include "qt/platform/qt_timer_service.h"
 #include "qt/platform/window_support.h"
-#include "qt/current_data/qt_time_zones.h"
 #include "qt/resources/pictures.h"
-#include "core/settings/country_code.h"
-#include "core/settings/data_location.h"
-#include "core/settings/profile_store.h"
 #include "qt/settings/preferences_dialog.h"
 #include "qt/transfer/transfer_commands.h"
+#include "qt/window/program_session.h"
+#include "qt/window/shutdown_signals.h"
 
 int main(int argc, char** argv) {
   using namespace tolvan;

@@ -6,8 +6,8 @@
 
 #include "core/data/table_ops.h"
 #include "core/settings/profile_store.h"
-#include "tests/support/test_support.h"
 #include "tests/support/fake_time_zones.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {

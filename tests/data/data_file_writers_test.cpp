@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include "byte_builder.h"
 #include "core/data/data_file.h"
 #include "core/data/data_file_format.h"
 #include "faulty_file_ops.h"
 #include "tests/support/fakes.h"
-#include "byte_builder.h"
 
 namespace tolvan {
 namespace {

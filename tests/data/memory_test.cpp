@@ -10,11 +10,11 @@
 #include "byte_builder.h"
 #include "core/data/data_file.h"
 #include "core/data/table_ops.h"
-#include "faulty_file_ops.h"
-#include "tests/support/fakes.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/user_levels.h"
+#include "faulty_file_ops.h"
 #include "tests/support/failing_allocations.h"
+#include "tests/support/fakes.h"
 
 namespace tolvan {
 namespace {

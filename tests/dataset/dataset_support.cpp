@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "core/data/spelling.h"
-#include "core/transfer/import_questions.h"
 #include "core/settings/profile_store.h"
 #include "core/transfer/import.h"
+#include "core/transfer/import_questions.h"
 #include "tests/support/fake_import_questions.h"
 
 namespace tolvan::dataset {

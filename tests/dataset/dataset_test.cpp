@@ -11,10 +11,10 @@
 #include <set>
 #include <sstream>
 
-#include "dataset_support.h"
 #include "core/engine/engine.h"
 #include "core/numtext/number_format.h"
 #include "core/numtext/number_input.h"
+#include "dataset_support.h"
 #include "tests/support/temperature_points.h"
 
 namespace tolvan::dataset {

@@ -10,8 +10,8 @@
 #include "core/data/conversion_data.h"
 #include "core/editing/editing_state.h"
 #include "core/editing/wizard_model.h"
-#include "tests/support/fakes.h"
 #include "core/settings/profile_store.h"
+#include "tests/support/fakes.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/test_support.h"
 

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/settings/profile_store.h"
 #include "core/files/safe_file.h"
+#include "core/settings/profile_store.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

@@ -12,16 +12,16 @@
 #include <memory>
 
 #include "core/data/data_file.h"
-#include "qt/window/program_session.h"
-#include "tests/support/fakes.h"
-#include "tests/support/ui_fakes.h"
+#include "core/settings/profile_store.h"
+#include "core/window/commands.h"
 #include "qt/platform/program_text.h"
 #include "qt/platform/qt_services.h"
 #include "qt/resources/menu_resource.h"
-#include "core/settings/profile_store.h"
+#include "qt/window/program_session.h"
+#include "tests/support/fakes.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/test_support.h"
-#include "core/window/commands.h"
+#include "tests/support/ui_fakes.h"
 
 namespace tolvan {
 

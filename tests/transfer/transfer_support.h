@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/data/conversion_data.h"
-#include "tests/support/fakes.h"
-#include "core/transfer/import_questions.h"
 #include "core/settings/profile_store.h"
-#include "tests/support/test_support.h"
 #include "core/transfer/import.h"
+#include "core/transfer/import_questions.h"
 #include "tests/support/fake_import_questions.h"
+#include "tests/support/fakes.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan::test {
 

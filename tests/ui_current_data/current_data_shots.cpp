@@ -13,10 +13,10 @@
 #include "core/current_data/calendar.h"
 #include "core/current_data/shipped_tables.h"
 #include "qt/current_data/program_data_updates.h"
+#include "qt/current_data/qt_time_zones.h"
 #include "qt/current_data/rate_file_chooser.h"
 #include "qt/platform/qt_message_boxes.h"
 #include "qt/platform/window_support.h"
-#include "qt/current_data/qt_time_zones.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {

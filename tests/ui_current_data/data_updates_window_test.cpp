@@ -4,11 +4,11 @@
 
 #include "core/current_data/calendar.h"
 #include "core/current_data/shipped_tables.h"
-#include "qt/current_data/program_data_updates.h"
-#include "qt/current_data/rate_file_chooser.h"
 #include "core/data/table_ops.h"
-#include "qt/platform/help_topics.h"
+#include "qt/current_data/program_data_updates.h"
 #include "qt/current_data/qt_time_zones.h"
+#include "qt/current_data/rate_file_chooser.h"
+#include "qt/platform/help_topics.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {

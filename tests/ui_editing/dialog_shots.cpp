@@ -7,14 +7,14 @@
 #include <cstdio>
 
 #include "core/data/data_file.h"
+#include "core/settings/profile_store.h"
 #include "qt/editing/user_levels_dialog.h"
-#include "tests/support/fakes.h"
 #include "qt/platform/list_box.h"
 #include "qt/platform/notify_edit.h"
 #include "qt/platform/qt_services.h"
 #include "qt/platform/window_support.h"
-#include "core/settings/profile_store.h"
 #include "qt/settings/preferences_dialog.h"
+#include "tests/support/fakes.h"
 
 int main(int argc, char** argv) {
   using namespace tolvan;

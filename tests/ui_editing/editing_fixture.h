@@ -10,10 +10,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/editing/spin_repeat.h"
 #include "qt/editing/editing_dialogs.h"
 #include "qt/editing/quick_edit_dialog.h"
 #include "qt/editing/wizard_dialog.h"
-#include "core/editing/spin_repeat.h"
 #include "tests/editing/editing_support.h"
 #include "tests/support/window_fixture.h"
 

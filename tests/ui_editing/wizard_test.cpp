@@ -2,10 +2,10 @@
 // typing, a held spin, Back, Next, OK and Cancel; then the tables, the data
 // file and the main window's lists.
 #include "core/data/data_file.h"
+#include "core/editing/editing_texts.h"
+#include "editing_fixture.h"
 #include "qt/editing/about_dialog.h"
 #include "qt/editing/user_levels_dialog.h"
-#include "editing_fixture.h"
-#include "core/editing/editing_texts.h"
 
 namespace tolvan {
 namespace {

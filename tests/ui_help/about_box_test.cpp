@@ -12,8 +12,8 @@
 #include <QTimer>
 
 #include "qt/editing/about_dialog.h"
-#include "tests/support/ui_fakes.h"
 #include "qt/platform/window_support.h"
+#include "tests/support/ui_fakes.h"
 
 namespace tolvan {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "core/editing/user_levels_rules.h"
 #include "core/editing/wizard_pages.h"
+#include "core/window/status_tables.h"
 #include "qt/platform/help_index.h"
 #include "qt/platform/help_viewer.h"
 #include "qt/settings/preferences_dialog.h"
 #include "tests/ui_help/help_pages.h"
-#include "core/window/status_tables.h"
 
 namespace tolvan {
 namespace {

@@ -16,11 +16,11 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/settings/profile_store.h"
+#include "qt/platform/qt_services.h"
 #include "qt/window/program_session.h"
 #include "tests/support/fakes.h"
 #include "tests/support/ui_fakes.h"
-#include "qt/platform/qt_services.h"
-#include "core/settings/profile_store.h"
 #include "tests/support/window_fixture.h"
 #include "tests/ui_help/help_pages.h"
 

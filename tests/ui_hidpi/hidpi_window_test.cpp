@@ -12,15 +12,15 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include "core/editing/editing_state.h"
 #include "qt/editing/about_dialog.h"
 #include "qt/editing/user_levels_dialog.h"
-#include "core/editing/editing_state.h"
-#include "qt/window/main_window.h"
 #include "qt/platform/picture_row.h"
 #include "qt/platform/window_support.h"
 #include "qt/resources/main_template.h"
 #include "qt/resources/picture_rows.h"
 #include "qt/resources/pictures.h"
+#include "qt/window/main_window.h"
 #include "tests/support/window_fixture.h"
 #include "tests/ui_hidpi/layout_dump.h"
 

@@ -4,16 +4,16 @@
 #include <QFontInfo>
 #include <sstream>
 
+#include "core/editing/editing_state.h"
 #include "qt/editing/about_dialog.h"
 #include "qt/editing/user_levels_dialog.h"
-#include "core/editing/editing_state.h"
-#include "qt/window/full_number_dialog.h"
-#include "qt/window/main_window.h"
 #include "qt/platform/help_viewer.h"
 #include "qt/platform/window_support.h"
 #include "qt/settings/preferences_dialog.h"
-#include "tests/support/window_fixture.h"
 #include "qt/transfer/transfer_dialogs.h"
+#include "qt/window/full_number_dialog.h"
+#include "qt/window/main_window.h"
+#include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "tests/support/ui_fakes.h"
 #include "qt/platform/program_dialog.h"
 #include "qt/platform/qt_services.h"
 #include "qt/platform/qt_single_instance.h"
 #include "qt/platform/qt_timer_service.h"
+#include "tests/support/ui_fakes.h"
 
 namespace tolvan {
 namespace {

@@ -11,8 +11,8 @@
 #include <filesystem>
 
 #include "core/engine/time_text.h"
-#include "qt/platform/notify_edit.h"
 #include "core/settings/user_levels.h"
+#include "qt/platform/notify_edit.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/window_fixture.h"
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/transfer/file_commands.h"
 #include "modal_driver.h"
 #include "qt/platform/qt_file_dialogs.h"
 #include "tests/support/test_support.h"
-#include "core/transfer/file_commands.h"
 
 namespace tolvan {
 namespace {

@@ -12,20 +12,20 @@
 #include <cstdlib>
 
 #include "core/data/data_file.h"
-#include "qt/window/program_session.h"
-#include "modal_driver.h"
 #include "core/platform/dialog_runner.h"
-#include "tests/support/fakes.h"
-#include "tests/support/ui_fakes.h"
+#include "core/settings/profile_store.h"
+#include "core/window/commands.h"
+#include "modal_driver.h"
 #include "qt/platform/qt_file_dialogs.h"
 #include "qt/platform/qt_message_boxes.h"
 #include "qt/platform/qt_services.h"
 #include "qt/platform/window_support.h"
-#include "core/settings/profile_store.h"
-#include "tests/support/test_support.h"
 #include "qt/transfer/transfer_commands.h"
 #include "qt/transfer/transfer_dialogs.h"
-#include "core/window/commands.h"
+#include "qt/window/program_session.h"
+#include "tests/support/fakes.h"
+#include "tests/support/test_support.h"
+#include "tests/support/ui_fakes.h"
 
 namespace tolvan {
 namespace {

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "core/platform/file_dialogs.h"
-#include "tests/support/window_fixture.h"
 #include "core/transfer/file_commands.h"
 #include "qt/transfer/transfer_dialogs.h"
 #include "tests/support/fake_file_dialogs.h"
+#include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <QTest>
 
-#include "tests/support/fakes.h"
 #include "core/platform/geometry.h"
-#include "tests/support/ui_fakes.h"
 #include "qt/transfer/dialog_questions.h"
+#include "tests/support/fakes.h"
+#include "tests/support/ui_fakes.h"
 
 namespace tolvan {
 namespace {

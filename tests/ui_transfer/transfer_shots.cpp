@@ -9,11 +9,11 @@
 #include <QTest>
 #include <cstdio>
 
-#include "tests/support/fakes.h"
+#include "core/transfer/file_commands.h"
 #include "qt/platform/qt_file_dialogs.h"
 #include "qt/platform/window_support.h"
-#include "core/transfer/file_commands.h"
 #include "qt/transfer/transfer_dialogs.h"
+#include "tests/support/fakes.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QAccessible>
 #include <QImage>
 
-#include "qt/window/calculator_display.h"
+#include "core/window/calculator.h"
 #include "qt/platform/window_support.h"
 #include "qt/resources/pictures.h"
+#include "qt/window/calculator_display.h"
 #include "tests/support/window_fixture.h"
-#include "core/window/calculator.h"
 
 namespace tolvan {
 namespace {

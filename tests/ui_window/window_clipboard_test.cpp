@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "core/window/clipboard_rules.h"
 #include "qt/window/full_number_dialog.h"
 #include "tests/support/window_fixture.h"
-#include "core/window/clipboard_rules.h"
 
 namespace tolvan {
 namespace {

@@ -7,10 +7,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include "qt/window/status_line.h"
-#include "qt/resources/string_table.h"
-#include "tests/support/window_fixture.h"
 #include "core/window/status_tables.h"
+#include "qt/resources/string_table.h"
+#include "qt/window/status_line.h"
+#include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {

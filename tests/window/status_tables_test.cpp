@@ -131,7 +131,7 @@ TEST(StatusTablesTest, EveryStatusTextHasAPlace) {
 
 TEST(StatusTablesTest, HelpTopicsOfTheMainWindow) {
   EXPECT_EQ(MainWindowHelpTopics(),
-            (std::vector<int>{0,  4,  8,  9,  12, 15, 22, 40, 43, 46,  47,
+            (std::vector<int>{0,  4,  8,  9,  12, 15, 22, 40, 43,  46,  47,
                               64, 66, 67, 80, 82, 83, 86, 87, 108, 120, 121}));
 }
 

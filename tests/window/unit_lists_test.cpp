@@ -9,12 +9,12 @@
 #include <random>
 
 #include "core/settings/profile_store.h"
-#include "tests/support/test_support.h"
 #include "core/window/clock_rule.h"
 #include "core/window/display_settings.h"
 #include "core/window/list_entry.h"
 #include "core/window/live_rules.h"
 #include "core/window/view_memory.h"
+#include "tests/support/test_support.h"
 
 namespace tolvan {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/current_data/shipped_tables.h"
-#include "core/data/conversion_data.h"
 #include "core/current_data/time_zones.h"
+#include "core/data/conversion_data.h"
 
 namespace tolvan {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/data/conversion_data.h"
-#include "core/platform/message_box.h"
 #include "core/files/safe_file.h"
+#include "core/platform/message_box.h"
 
 namespace tolvan {
 

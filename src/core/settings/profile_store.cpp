@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "core/settings/env_lookup.h"
 #include "core/files/safe_file.h"
+#include "core/settings/env_lookup.h"
 
 namespace tolvan {
 

@@ -10,9 +10,9 @@
 #include "core/data/data_file.h"
 #include "core/platform/cursor.h"
 #include "core/platform/file_dialogs.h"
-#include "core/transfer/import_questions.h"
 #include "core/platform/message_box.h"
 #include "core/transfer/export.h"
+#include "core/transfer/import_questions.h"
 #include "core/transfer/text_format.h"
 
 namespace tolvan {

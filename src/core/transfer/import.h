@@ -5,8 +5,8 @@
 
 #include "core/data/conversion_data.h"
 #include "core/platform/cursor.h"
-#include "core/transfer/import_questions.h"
 #include "core/platform/message_box.h"
+#include "core/transfer/import_questions.h"
 #include "core/transfer/text_format.h"
 
 namespace tolvan {

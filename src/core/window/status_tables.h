@@ -12,7 +12,7 @@ inline constexpr int STATUS_BLANK = -1;  // no text: the line is blank
 // string table's 90 and 91, beside the texts 1 … 49).
 inline constexpr int STATUS_EXCHANGE_RATES = 90;
 inline constexpr int STATUS_UPDATE_WORLD_TIME = 91;
-inline constexpr int TOPIC_KEPT = -1;    // helpContext stays as it was
+inline constexpr int TOPIC_KEPT = -1;  // helpContext stays as it was
 
 // Help topics the main window sets by itself.
 namespace topic {

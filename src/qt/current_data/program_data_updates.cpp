@@ -3,13 +3,13 @@
 #include "core/current_data/rate_apply.h"
 #include "core/current_data/shipped_tables.h"
 #include "core/current_data/world_time_update.h"
-#include "qt/current_data/rate_file_chooser.h"
 #include "core/data/data_file.h"
-#include "qt/window/window_state.h"
 #include "core/platform/message_box.h"
-#include "qt/current_data/rate_file.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/user_levels.h"
+#include "qt/current_data/rate_file.h"
+#include "qt/current_data/rate_file_chooser.h"
+#include "qt/window/window_state.h"
 
 namespace tolvan {
 namespace {

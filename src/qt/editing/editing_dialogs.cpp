@@ -1,11 +1,11 @@
 #include "qt/editing/editing_dialogs.h"
 
+#include "core/editing/wizard_pages.h"
+#include "core/platform/dialog_runner.h"
 #include "qt/editing/about_dialog.h"
 #include "qt/editing/quick_edit_dialog.h"
 #include "qt/editing/user_levels_dialog.h"
 #include "qt/editing/wizard_dialog.h"
-#include "core/editing/wizard_pages.h"
-#include "core/platform/dialog_runner.h"
 #include "qt/platform/window_support.h"
 
 namespace tolvan {

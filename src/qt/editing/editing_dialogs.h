@@ -4,8 +4,8 @@
 // and settings.
 #include "core/data/conversion_data.h"
 #include "core/editing/editing_state.h"
-#include "qt/window/main_features.h"
 #include "core/platform/services.h"
+#include "qt/window/main_features.h"
 
 namespace tolvan {
 

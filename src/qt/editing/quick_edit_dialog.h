@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/editing/quick_edit_model.h"
 #include "qt/editing/editing_support.h"
 #include "qt/editing/rate_line_widgets.h"
-#include "core/editing/quick_edit_model.h"
 #include "qt/platform/picture_row.h"
 #include "qt/platform/program_dialog.h"
 

@@ -7,11 +7,11 @@
 #include <QObject>
 #include <string>
 
-#include "qt/editing/spin_picture.h"
 #include "core/editing/number_box.h"
 #include "core/editing/quick_edit_model.h"
 #include "core/editing/rate_line.h"
 #include "core/editing/spin_repeat.h"
+#include "qt/editing/spin_picture.h"
 #include "qt/platform/notify_edit.h"
 
 namespace tolvan {

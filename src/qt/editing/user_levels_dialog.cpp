@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "qt/window/window_state.h"
 #include "core/platform/dialog_runner.h"
 #include "qt/platform/dialog_controls.h"
 #include "qt/platform/list_box.h"
@@ -13,6 +12,7 @@
 #include "qt/platform/program_text.h"
 #include "qt/platform/window_support.h"
 #include "qt/resources/picture_rows.h"
+#include "qt/window/window_state.h"
 
 namespace tolvan {
 namespace {

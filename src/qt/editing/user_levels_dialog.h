@@ -11,8 +11,8 @@
 #include "core/data/conversion_data.h"
 #include "core/editing/editing_state.h"
 #include "core/editing/user_levels_rules.h"
-#include "qt/window/main_features.h"
 #include "qt/platform/program_dialog.h"
+#include "qt/window/main_features.h"
 
 class QLabel;
 class QPushButton;

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/editing/wizard_model.h"
 #include "qt/editing/editing_support.h"
 #include "qt/editing/rate_line_widgets.h"
-#include "core/editing/wizard_model.h"
 #include "qt/platform/picture_row.h"
 #include "qt/platform/program_dialog.h"
 #include "qt/resources/pictures.h"

@@ -3,8 +3,8 @@
 #include <QString>
 #include <vector>
 
-#include "qt/platform/accessible_menu.h"
 #include "core/window/commands.h"
+#include "qt/platform/accessible_menu.h"
 
 namespace tolvan {
 

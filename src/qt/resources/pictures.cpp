@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "core/window/commands.h"
 #include "qt/resources/picture_canvas.h"
 #include "qt/resources/pictures_internal.h"
-#include "core/window/commands.h"
 
 namespace tolvan {
 

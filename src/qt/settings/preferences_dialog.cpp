@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "qt/window/window_state.h"
 #include "core/platform/dialog_runner.h"
 #include "core/platform/help_engine.h"
 #include "qt/platform/dialog_controls.h"
 #include "qt/platform/notify_edit.h"
 #include "qt/platform/program_text.h"
 #include "qt/platform/window_support.h"
+#include "qt/window/window_state.h"
 
 namespace tolvan {
 namespace {

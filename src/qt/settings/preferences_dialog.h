@@ -6,9 +6,9 @@
 #include <map>
 
 #include "core/editing/preferences_rules.h"
-#include "qt/window/main_features.h"
 #include "core/platform/services.h"
 #include "qt/platform/program_dialog.h"
+#include "qt/window/main_features.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "core/platform/dialog_runner.h"
-#include "core/transfer/import_questions.h"
 #include "core/platform/message_box.h"
 #include "core/transfer/file_commands.h"
+#include "core/transfer/import_questions.h"
 
 namespace tolvan {
 

@@ -1,8 +1,8 @@
 #include "qt/transfer/transfer_commands.h"
 
-#include "qt/window/window_state.h"
 #include "core/transfer/file_commands.h"
 #include "qt/transfer/dialog_questions.h"
+#include "qt/window/window_state.h"
 
 namespace tolvan {
 

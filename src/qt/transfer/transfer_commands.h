@@ -4,10 +4,10 @@
 // CAT, NEWCONMSG and EXCAT dialogs, message boxes over the main window.
 #include "core/data/conversion_data.h"
 #include "core/data/data_file.h"
-#include "qt/window/main_features.h"
 #include "core/platform/file_dialogs.h"
 #include "core/platform/services.h"
 #include "core/settings/profile_store.h"
+#include "qt/window/main_features.h"
 
 namespace tolvan {
 

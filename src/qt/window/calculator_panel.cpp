@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
-#include "qt/window/calculator_display.h"
-#include "qt/window/live_conversion.h"
 #include "core/platform/message_box.h"
-#include "qt/platform/program_text.h"
 #include "core/window/commands.h"
 #include "core/window/list_entry.h"
+#include "qt/platform/program_text.h"
+#include "qt/window/calculator_display.h"
+#include "qt/window/live_conversion.h"
 
 namespace tolvan {
 

@@ -2,9 +2,9 @@
 // The pop-out calculator of the main window: its keys, its display, showing
 // and hiding it, and carrying values between the sides and the calculator
 // through the calculator and transfer pictures.
+#include "core/window/calculator.h"
 #include "qt/window/main_controls.h"
 #include "qt/window/window_state.h"
-#include "core/window/calculator.h"
 
 namespace tolvan {
 

@@ -1,7 +1,5 @@
 #include "qt/window/clipboard_commands.h"
 
-#include "qt/window/full_number_dialog.h"
-#include "qt/window/live_conversion.h"
 #include "core/platform/clipboard.h"
 #include "core/platform/dialog_runner.h"
 #include "core/platform/message_box.h"
@@ -9,6 +7,8 @@
 #include "core/window/clipboard_rules.h"
 #include "core/window/commands.h"
 #include "core/window/list_entry.h"
+#include "qt/window/full_number_dialog.h"
+#include "qt/window/live_conversion.h"
 
 namespace tolvan {
 

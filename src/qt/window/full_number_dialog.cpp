@@ -2,9 +2,9 @@
 
 #include "core/platform/clipboard.h"
 #include "core/platform/message_box.h"
+#include "core/window/clipboard_rules.h"
 #include "qt/platform/program_text.h"
 #include "qt/platform/window_support.h"
-#include "core/window/clipboard_rules.h"
 
 namespace tolvan {
 namespace {

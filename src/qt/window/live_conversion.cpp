@@ -3,11 +3,11 @@
 #include "qt/window/live_conversion.h"
 
 #include "core/engine/engine.h"
-#include "qt/window/world_clock.h"
 #include "core/numtext/number_format.h"
-#include "qt/platform/program_text.h"
 #include "core/window/commands.h"
 #include "core/window/list_entry.h"
+#include "qt/platform/program_text.h"
+#include "qt/window/world_clock.h"
 
 namespace tolvan {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "core/window/live_rules.h"
 #include "qt/window/main_controls.h"
 #include "qt/window/window_state.h"
-#include "core/window/live_rules.h"
 
 namespace tolvan {
 

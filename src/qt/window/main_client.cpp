@@ -4,12 +4,12 @@
 #include <QPainter>
 
 #include "core/data/categories.h"
-#include "qt/window/window_state.h"
 #include "core/platform/geometry.h"
+#include "core/window/status_tables.h"
 #include "qt/platform/window_support.h"
 #include "qt/resources/main_template.h"
 #include "qt/resources/pictures.h"
-#include "core/window/status_tables.h"
+#include "qt/window/window_state.h"
 
 namespace tolvan {
 namespace {

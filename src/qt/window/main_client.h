@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "qt/window/main_controls.h"
 #include "qt/platform/accessible_items.h"
+#include "qt/window/main_controls.h"
 
 namespace tolvan {
 

@@ -4,11 +4,11 @@
 
 #include "core/platform/help_engine.h"
 #include "core/platform/single_instance.h"
+#include "core/settings/first_run.h"
+#include "core/settings/setting_keys.h"
 #include "qt/platform/accelerator_filter.h"
 #include "qt/platform/window_support.h"
 #include "qt/resources/accelerator_resource.h"
-#include "core/settings/first_run.h"
-#include "core/settings/setting_keys.h"
 
 namespace tolvan {
 

@@ -9,8 +9,8 @@
 #include "core/data/conversion_data.h"
 #include "core/data/data_file.h"
 #include "core/engine/engine.h"
-#include "qt/window/main_window.h"
 #include "core/settings/profile_store.h"
+#include "qt/window/main_window.h"
 
 namespace tolvan {
 

@@ -2,10 +2,10 @@
 
 #include <QMenuBar>
 
-#include "qt/window/unit_selection.h"
+#include "core/window/commands.h"
 #include "qt/platform/program_text.h"
 #include "qt/resources/menu_resource.h"
-#include "core/window/commands.h"
+#include "qt/window/unit_selection.h"
 
 namespace tolvan {
 

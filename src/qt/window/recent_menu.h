@@ -4,8 +4,8 @@
 // chosen by the commands 1114 … 1118.
 #include <string>
 
-#include "qt/window/window_state.h"
 #include "core/window/recent_list.h"
+#include "qt/window/window_state.h"
 
 class QMenuBar;
 

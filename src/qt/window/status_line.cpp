@@ -7,13 +7,13 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "qt/window/window_state.h"
 #include "core/platform/help_engine.h"
+#include "core/window/commands.h"
+#include "core/window/status_tables.h"
 #include "qt/resources/menu_resource.h"
 #include "qt/resources/pictures.h"
 #include "qt/resources/string_table.h"
-#include "core/window/commands.h"
-#include "core/window/status_tables.h"
+#include "qt/window/window_state.h"
 
 namespace tolvan {
 namespace {

@@ -5,10 +5,7 @@
 #include <algorithm>
 
 #include "core/engine/path_search.h"
-#include "qt/window/live_conversion.h"
-#include "qt/window/world_clock.h"
 #include "core/platform/cursor.h"
-#include "qt/platform/program_text.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/setting_keys.h"
 #include "core/settings/user_levels.h"
@@ -17,6 +14,9 @@
 #include "core/window/live_rules.h"
 #include "core/window/unit_lists.h"
 #include "core/window/view_memory.h"
+#include "qt/platform/program_text.h"
+#include "qt/window/live_conversion.h"
+#include "qt/window/world_clock.h"
 
 namespace tolvan {
 

@@ -3,8 +3,8 @@
 #include "core/engine/time_text.h"
 #include "core/platform/message_box.h"
 #include "core/platform/timer_service.h"
-#include "qt/platform/program_text.h"
 #include "core/window/clock_rule.h"
+#include "qt/platform/program_text.h"
 
 namespace tolvan {
 
