@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool: the command-line companion of Tolvan. It runs the program's
 // own conversion, list, import and export code on the data and settings files.
 #include <iostream>

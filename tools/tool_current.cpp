@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool world-time and rates: World Time from the system's time-zone
 // database and exchange rates from a published euro reference-rate file,
 // saved into the data file as the import saves it.

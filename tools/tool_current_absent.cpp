@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool world-time and rates in a build without Qt: both need the
 // QtCore half of the current-data subsystem (the system's time zones, the XML reader).
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tolvan-tool commands share: argument reading, messages on
 // standard error, the data file read without writing, view names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool import and export: the program's import and export with the
 // answers given on the command line.
 #include <iostream>

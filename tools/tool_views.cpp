@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool convert and list: the main window's unit lists and live
 // conversion, run on the data and settings files.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load and save of a full data file: all nine categories at their capacity
 // of 799 conversions and 1,927 units (1,179,380 bytes).
 #include <benchmark/benchmark.h>

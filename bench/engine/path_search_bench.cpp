@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chain search: the plain depth-first rule against our memoised search, and
 // Convert on a full category.
 #include <benchmark/benchmark.h>

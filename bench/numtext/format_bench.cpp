@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one display format, the work done on every keystroke and clock tick.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of reading and writing the settings file, which is read afresh for
 // every key: a start-up reads some fifty keys, a close writes about as many.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import of a conversion file just under the 64 KiB limit, into empty tables
 // and over the same conversions again, and the export that writes it.
 #include <benchmark/benchmark.h>

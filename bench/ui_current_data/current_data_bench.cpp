@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the World Time and exchange-rate commands cost: reading a history
 // CSV of many years, a daily XML file, setting a day's rates, and bringing
 // the default data's World Time up to date through the system's time-zone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of opening Preferences and Edit User Levels: from the command (or
 // the call) to the dialog painted on screen, Edit User Levels on a category
 // at its capacity of units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the editing dialogs: opening each (built, filled and shown) on
 // tables at their capacity, and one step of a held spin.
 #include <benchmark/benchmark.h>

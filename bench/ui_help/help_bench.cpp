@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of opening the help: the first request (the window made, the page
 // laid out and painted) and a later one (the window already made), and the
 // search over the pages' words.

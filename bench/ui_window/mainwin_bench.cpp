@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of what the main window does on every fill and every keystroke, on
 // tables at their capacity.
 #include <benchmark/benchmark.h>

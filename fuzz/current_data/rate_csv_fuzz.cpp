@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer: the CSV forms of the published rates and the ISO 8601 moments.
 // Any input gives rates or a message, never a crash; rates read are
 // positive and their codes three capital letters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer: the XML form of the published rates (and the choice of form).
 // Any input gives rates or a message, never a crash.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the data file loader as the content of TOLVAN.DAT and
 // checks what must hold for every input:
 // - a loaded file saves back to the same bytes (apart from what follows the

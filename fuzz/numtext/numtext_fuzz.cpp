@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary typed or pasted text through the checks, the separators, the full
 // form and the spin step; and arbitrary 80-bit patterns (a data file may hold
 // any) through the display formatter. Aborts on any broken promise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz bytes as a settings file: every reader must cope, and a write must
 // change only the key written. The first two bytes choose the section and key
 // written; the third the value and whether the real file is used; the rest

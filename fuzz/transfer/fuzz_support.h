@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the import fuzz targets share: tables with a few records to update,
 // message boxes and questions answered from the input's own bytes, and the

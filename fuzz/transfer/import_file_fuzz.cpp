@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ImportFile on any file: the input is written to a file and imported as
 // the kind its first byte picks; the next four bytes drive the answers.
 #include <unistd.h>

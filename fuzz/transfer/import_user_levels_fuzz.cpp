@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-level reader on any text; see RunReader for how the input is used.
 #include "fuzz_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary clipboard text through the paste rules of every category, and
 // arbitrary key sequences through the calculator. Aborts on any broken
 // promise: a pasted text is written only when its check accepts it and it

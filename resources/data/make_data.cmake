@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the default TOLVAN.DAT from the text sources, but only when none exists
 # yet: a data file already there is the user's and is never replaced.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon for the desktop's icon theme: PNGs at the sizes
 // a theme asks for, each pixel of the 32-pixel drawing made a whole square
 // (no blur), and a scalable SVG with one square per pixel.

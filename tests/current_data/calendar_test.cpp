@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates of the rate files and the moments of the World Time update.
 #include "core/current_data/calendar.h"
 

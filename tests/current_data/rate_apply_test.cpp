@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting published rates in Currency & Commodities, and converting with
 // them through the engine.
 #include "core/current_data/rate_apply.h"

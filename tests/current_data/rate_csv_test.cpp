@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily and history CSV forms of the euro reference rates.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped tables: how they are read, where they are found, and that
 // they fit the default data.
 #include "core/current_data/shipped_tables.h"

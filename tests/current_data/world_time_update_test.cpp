@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // World Time brought up to date: the places the zone table names, the clock
 // record, and everything else left alone.
 #include "core/current_data/world_time_update.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves of the data file through a symbolic link and saves that overlap.
 #include <fcntl.h>
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory requests that fail: this binary replaces the global operator new so
 // that requests of chosen sizes throw std::bad_alloc.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading the default conversion data from its text sources and reading the
 // table of units it is checked against (units_map.tsv).

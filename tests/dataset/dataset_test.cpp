@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default conversion data: it imports without a single message, every
 // unit agrees with GNU units or with its written definition, and every unit
 // of a kind converts into every other unit of that kind (and of no other).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs make_data.cmake twice: into an empty folder it makes TOLVAN.DAT (and
 # leaves nothing else behind); over an existing file it changes nothing.
 file(REMOVE_RECURSE "${WORK}")

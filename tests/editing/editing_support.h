@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of the editing rules share: tables, a settings file and
 // message boxes of their own, and a byte-exact comparison of two tables.

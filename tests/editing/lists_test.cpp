@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizards' pages and the lists of the editing dialogs.
 #include <gtest/gtest.h>
 

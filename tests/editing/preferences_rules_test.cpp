@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences dialog's rules: the number boxes' filters, what it shows
 // when it opens, and what OK writes, in which order, and what it does when
 // a file cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quick Edit through its model: showing and storing conversions, Delete,
 // Delete All, OK and Cancel.
 #include "core/editing/quick_edit_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rate line: parts, places, filling and reading its boxes, and the
 // typing filters.
 #include "core/editing/rate_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin buttons: halves, the repeat and its growing steps, driven by
 // ticks of a fake timer.
 #include "core/editing/spin_repeat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit User Levels' rules: the category and level it opens on, the two
 // lists, moving units in and out of a level, and the places of its rows.
 #include "core/editing/user_levels_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizards' pages walked through their model: what each page shows and
 // collects, and what OK changes in the tables.
 #include "core/editing/wizard_model.h"

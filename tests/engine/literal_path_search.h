@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chain search rule exactly as written, without any pruning: the
 // reference our FindPath is compared with. Exponential; the budget bounds

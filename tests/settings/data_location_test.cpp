@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the data file lives: beside the program when one is there, else the
 // user's own, made from the shipped default and never replaced.
 #include "core/settings/data_location.h"

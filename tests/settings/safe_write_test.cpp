@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes that fail at any step leave the old settings file as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings keys' readers, first-run defaults and the user-level rule,
 // driven through real settings files in a temporary folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory requests that fail on purpose. A test binary that links
 // tolvan_failing_allocations gets an operator new that throws (or, in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a dialog's real modal loop in a test: `drive` runs once the dialog is
 // the active modal widget, with keys and clicks as the user gives them, and

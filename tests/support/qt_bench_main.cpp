@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for the benchmarks of windows: the offscreen platform (unless the
 // caller chose one), the program's look, and the offscreen plugin's "does
 // not support" notes left out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for the Qt test binaries. It forces the offscreen platform (unless
 // the caller chose one), gives Qt a private runtime folder, pins the look
 // (style, palette, font, no platform theme) and silences the offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the sample data set to the TOLVAN.DAT named on the command line.
 #include <iostream>
 

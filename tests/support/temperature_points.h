@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight temperature scales of the default data at four fixed points:
 // absolute zero, -40 °C, the freezing and the boiling point of water, each

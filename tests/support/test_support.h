@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every test may share: a fresh temporary folder, removed afterwards,
 // and whole-file reading and writing.

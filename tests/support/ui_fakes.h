@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scriptable fakes of the window-side platform services, for tests.
 #include <deque>

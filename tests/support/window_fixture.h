@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts the program's session on temporary data and settings files with
 // fake services, and drives the main window as a user would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool world-time and rates run as a program: exit codes, what they
 // print, what they write.
 #include <gtest/gtest.h>

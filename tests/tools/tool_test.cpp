@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool run as a program: exit codes, what it prints, what it writes.
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four File commands without their windows: dialogs, extension rule,
 // the order of the steps and the undo of a failed import.
 #include "core/transfer/file_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the transfer tests share: a temporary folder with a settings file,
 // the tables, and the scripted message boxes and questions.

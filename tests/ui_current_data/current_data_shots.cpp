@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: pictures of the World Time and exchange-rate commands as a
 // user sees them (the menus and the real message boxes), for looking at.
 // Run under Xvfb: xvfb-run -a -s "-screen 0 1024x768x24" tolvan-current-data-shots OUTDIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import Exchange Rates and Edit > Update World Time in the window,
 // chosen from the menu as a user does, and World Time at start.
 #include <QMenuBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily XML form of the euro reference rates, and reading a rate file
 // of any form.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's time-zone database through QTimeZone (tzdata), and World
 // Time of the default data brought up to date with it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of Preferences and Edit User Levels as they open over a
 // window, to look at them: tolvan-dialog-shots [folder] [TOLVAN.DAT]
 // (default /tmp; the data file beside the program when there is one).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's session with the real editing dialogs on temporary files and
 // fake services. A dialog runs through the fake runner: the script shows it

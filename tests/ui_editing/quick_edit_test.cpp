@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quick Edit opened both ways and walked as a user walks it; then the
 // tables, the data file and the main window.
 #include <QTimer>

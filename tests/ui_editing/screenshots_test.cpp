@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of every page of the wizards and of Quick Edit, for looking at
 // them: run under Xvfb with
 //   TOLVAN_SHOTS=dir ui_editing_test --gtest_also_run_disabled_tests

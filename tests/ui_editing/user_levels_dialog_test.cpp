@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit User Levels walked as a user walks it, opened from the running
 // window's Edit menu: the two lists, the four buttons, double-clicks, the
 // picture rows clicked at their pixel places, OK keeping the moves and

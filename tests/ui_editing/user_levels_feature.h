@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editing dialogs as far as they are built here: Edit User Levels on
 // the session's tables; the other commands of the Edit menu do nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its lines, its icon, its place over the owner, and the ways
 // it ends (OK, Enter, Esc, the system close), through a scripted runner and
 // through its own modal loop.

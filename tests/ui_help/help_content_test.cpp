@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help content: every topic number the program asks for lands on a page
 // that says something, and no page leads to a page or anchor that is not
 // there.

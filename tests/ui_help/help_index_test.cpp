@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help's full-text index: text from HTML, words, and finding pages.
 #include "qt/platform/help_index.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the compiled help pages in tests: their HTML, links and anchors.
 #include <QDir>

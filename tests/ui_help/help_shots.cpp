@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: writes pictures of the help viewer (a topic page, a search)
 // and the About box into a folder, to look at. Run under Xvfb or offscreen:
 //   tolvan-help-shots <folder> [--all-pages]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer behind the program's help engine: the requests, links,
 // back and forward, the search, the keys, screen-reader names, modal
 // dialogs, and closing with the main window.

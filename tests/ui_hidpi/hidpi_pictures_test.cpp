@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures drawn for a screen of device pixel ratio 2: twice the pixels,
 // the same logical size, whole-pixel fills as 2 × 2 blocks, and text drawn
 // in a real face instead of the enlarged pixel font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the high-density tests: as tests/support/qt_test_main.cpp, but
 // at QT_SCALE_FACTOR 2, on an offscreen platform of two screens (the first of
 // device pixel ratio 2 under that factor, the second of 3), so a window can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the dialogs at a device pixel ratio of 2: the same logical
 // layout as at 1, pictures painted at the full resolution, one-pixel frames
 // two device pixels wide, and pictures drawn again for a screen of another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The logical layout of the main window (wide, with the calculator) and of
 // the dialogs, as text: every widget's class, name, place and font size, in

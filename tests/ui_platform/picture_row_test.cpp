@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row of pictures: where a click lands, one or many chosen, the pointer,
 // the keyboard and what assistive technology sees.
 #include "qt/platform/picture_row.h"

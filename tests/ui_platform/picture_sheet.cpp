@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a contact sheet of every picture and the icon, at 1:1 and × 3, to
 // look at them: tolvan-picture-sheet [out.png] [resolution] (default
 // /tmp/tolvan-pictures.png, resolution 1; at 2 the sheet has twice the pixels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the main window ends the program even while a modal box is open
 // (a stop signal during the first start's notice). A test binary of its own:
 // once the application has been told to end, no later event loop runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences walked as a user walks it, opened from the running window:
 // the boxes' filters, OK's writes, Cancel writing nothing, the clock's
 // difference in both directions of the clock record, the keyboard, the

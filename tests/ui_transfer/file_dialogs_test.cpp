@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own file dialogs as the File commands ask for them: the types in
 // their order and exactly as described, the first selected, the title, Esc,
 // the checks before a name is accepted, and the answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the real modal loops of a test: each step waits until the modal
 // widget in front is the one it expects, then acts on it. A watchdog fails

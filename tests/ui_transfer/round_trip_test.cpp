@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under X (Xvfb): the real window, the real file dialogs, message boxes and
 // dialogs driven as a user drives them. Exporting every category and the
 // user levels, losing the data file and importing both files again gives

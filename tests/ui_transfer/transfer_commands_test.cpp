@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four File commands through the main window, with the file dialog
 // answered by the test and the CAT, NEWCONMSG and EXCAT dialogs driven by
 // their scripts: what stays, what is imported, what is written.

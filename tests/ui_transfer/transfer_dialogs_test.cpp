@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CAT, EXCAT and NEWCONMSG dialogs as the user meets them: sizes, what
 // they show, mouse and keyboard, and how each of them ends.
 #include "qt/transfer/transfer_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes PNGs of the CAT, EXCAT and NEWCONMSG dialogs and of the Import and
 // Export file dialogs, to look at them (run under xvfb-run, or offscreen):
 //   tolvan-transfer-shots [OUT_DIR] (default /tmp/tolvan-transfer-shots)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator in the window: keys by mouse and keyboard, the display,
 // showing and hiding, the transfers, and what a screen reader finds.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy and paste through the offscreen platform's own clipboard, the Edit
 // menu's items, Show Full Number and Always On Top.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window does around the dialogs it opens, and start-up placement.
 #include <QDialog>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input to the running window: settings files that no release of the
 // program wrote, and a stop while the first start's notice is open.
 #include <QTimer>

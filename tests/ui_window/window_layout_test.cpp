@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls at the template's places and the pictures painted at theirs.
 #include <QImage>
 

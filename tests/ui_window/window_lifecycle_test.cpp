@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, first run, the editing lock, the clock and closing.
 #include <QMenuBar>
 

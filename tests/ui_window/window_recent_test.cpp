@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recently used conversions at the end of the File menu.
 #include <QAccessible>
 

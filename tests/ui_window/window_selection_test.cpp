@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the view, the level and the units; Tab; per-view memory.
 #include <QAccessible>
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line: texts of the pictures under the pointer and of the
 // highlighted menu entries, the help topics that go with them, F1 and the
 // Help menu, and what a screen reader finds.

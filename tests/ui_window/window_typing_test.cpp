@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the value edits: checks, separators, caret and conversion.
 #include "tests/support/window_fixture.h"
 

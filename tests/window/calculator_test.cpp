@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's keys as sequences, with what the display shows after
 // each key.
 #include "core/window/calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, paste and Show Full Number texts.
 #include "core/window/clipboard_rules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking typed text and computing the other side, with the real engine.
 #include "core/window/live_rules.h"
 

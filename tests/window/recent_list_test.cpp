@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recently used conversions: matching, moving, loading and saving.
 #include "core/window/recent_list.h"
 

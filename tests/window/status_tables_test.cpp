@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line's tables: menu entries, pictures under the pointer and the
 // help topics the main window asks for.
 #include "core/window/status_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit-list entries, pair selection, per-view memory and display settings.
 #include "core/window/unit_lists.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Exact defining values the definitions build on (SI units: m, kg, s, J, Pa, L)."""
 from fractions import Fraction as F
 from model import PI

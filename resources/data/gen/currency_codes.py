@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """ISO 4217 codes and the Currency & Commodities unit each stands for.
 
 Rates read from a published euro reference-rate file are set on the record

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Currency & Commodities, Distance, Time and World Time."""
 from fractions import Fraction as F
 from model import kind, CUR, DIS, TIM, WOR, PI

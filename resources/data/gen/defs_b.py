@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Science & Technology, Weight, Area & Volume, Speed and Miscellaneous."""
 from fractions import Fraction as F
 from model import kind, SCI, WEI, ARE, SPE, MIS, PI

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Tolvan's default conversion data from the definitions in this folder.
 
     python3 resources/data/gen/generate.py [--check]

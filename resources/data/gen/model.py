@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Definitions model: units grouped in kinds, each kind a small tree of records."""
 from fractions import Fraction as F
 

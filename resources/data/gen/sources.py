@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The sources named by the definitions (key -> text for SOURCES.md)."""
 
 SOURCES = {

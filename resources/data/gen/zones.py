@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The IANA time zone of every World Time place of the default data.
 
 A place whose offset is fixed by what it is (UTC itself, a zone's standard

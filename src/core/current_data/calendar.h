@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dates and moments as the rate files and the World Time update write them:
 // ISO dates (2026-07-15), long dates (15 July 2026) and ISO 8601 moments

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/current_data/rate_apply.h"
 
 #include "core/data/table_ops.h"

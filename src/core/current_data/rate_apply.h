@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting a file's euro reference rates in Currency & Commodities: the unit
 // of each code the currency table knows gets its record to "Euro" set to

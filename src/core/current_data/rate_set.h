@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Euro reference rates as the central banks publish them: for a date, units
 // of each currency per euro. The CSV forms are read here; the XML form by

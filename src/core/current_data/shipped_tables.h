@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two tables shipped with the default data: the IANA zone of every
 // World Time place (world_time_zones.tsv) and the Currency & Commodities

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a text, one at a time: each line without its end (LF, or CR
 // LF), numbered from 1.

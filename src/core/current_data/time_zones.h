@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's time-zone database: the offset from UTC of a named (IANA)
 // zone at a moment, and the system's own offset. Moments are seconds since

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bringing World Time up to date for a moment: each place the zone table
 // names gets the offset its zone has then in the system's time-zone

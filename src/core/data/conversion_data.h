@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // In-memory conversion tables: per category a unit table and a conversion
 // table, in insertion order. Table order decides every tie.

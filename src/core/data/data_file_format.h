@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The byte layout of TOLVAN.DAT, apart from any file access: little-endian,
 // no padding. A 20-byte signature ("Tolvan" and zeros), nine 16-bit signed

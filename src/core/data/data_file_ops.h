@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file operations the data file makes, behind an interface so tests can
 // make any single step fail (and the fuzz target can run without a disk).

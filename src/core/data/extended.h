@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80-bit extended real in which every rate, offset and value is held.
 // On x86-64 `long double` is the x87 extended format; the codec in

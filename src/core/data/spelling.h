@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spelling of unit names by country: "meter"/"liter" for country 1 (United
 // States), "metre"/"litre" for every other country.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every change to the tables: adding, replacing and removing conversions and units.
 #include "core/data/conversion_data.h"

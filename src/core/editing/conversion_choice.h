@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lists of the editing dialogs: the conversions of a category with the
 // entry the remembered pair preselects, the units a new conversion can

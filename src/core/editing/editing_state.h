@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editing dialogs share while one of them is open: the wizard's
 // action and category, the conversion being built or changed, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editing dialogs' boxes let the user type: the rate and offset
 // boxes take only number texts (the last good text comes back at once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the Preferences dialog without its window: what its three
 // number boxes accept while the user types, what it shows when it opens, and

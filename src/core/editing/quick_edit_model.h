@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quick Edit without its window: the category and conversion shown, the
 // rate and offset stored back, Delete and Delete All, and Cancel putting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rate line of the wizards' rate page and of Quick Edit: which of its
 // parts a category shows, where they go, and how the two number boxes are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spin buttons beside the rate and offset boxes: which half a point
 // presses, and the repeat while a half is held (a step every 100 ms, larger

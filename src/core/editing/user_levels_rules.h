@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of Edit User Levels without its window: which category and
 // level it opens on, which unit goes into which list, moving a unit into or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wizards Add, Edit and Delete without their window: the pages in
 // order, what each shows, what it collects into the working conversion and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages of the three wizards: their order, texts, help topics and what
 // each page holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversion engine: direct links, chains of records and their
 // evaluation in Extended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Times of day for World Time (minutes since midnight) and the clock offset.
 #include <functional>

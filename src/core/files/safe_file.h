@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a file without ever leaving a half-written one: the new contents
 // go to a temporary file in the same folder, are flushed to the disk, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning values into display text: the display formatter, thousands
 // separators and the full form of an exponent text. Pure text work, no state.

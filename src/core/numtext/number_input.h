@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checking what the user types into number and time fields, and stepping the
 // number of a field by its spin arrows. Pure text work, no state: the dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clipboard, plain text only. Texts are UTF-8.
 #include <optional>

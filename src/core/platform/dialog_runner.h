@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal dialogs: the windows open every dialog through a runner, so tests can
 // replace the modal loop by a script that drives the dialog and ends it.

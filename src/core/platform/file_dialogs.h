@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open-file and save-file dialogs: the file types offered (in order, one
 // of them selected first), the title, and the checks the dialog makes before

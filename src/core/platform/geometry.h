@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel geometry shared by every window: the layout scale, dialog units and
 // the placement of dialogs over their owner. Plain integer arithmetic.

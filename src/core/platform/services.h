@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform services one run of the program uses, made by the entry point
 // (or a test, with fakes) and outliving every window.

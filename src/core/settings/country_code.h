@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The country code of the system: the international dialling code of the
 // locale's territory (1 for the United States, 44 for the United Kingdom …),

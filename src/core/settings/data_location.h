@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the conversion data file lives. A TOLVAN.DAT beside the program is
 // used whenever one is there (a build tree, a portable copy). Otherwise the

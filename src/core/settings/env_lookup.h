@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading environment variables through a function, so tests can supply
 // their own environment instead of changing the process's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file in profile form: [section] lines and key=value lines.
 // Sections and keys match without regard to letter case; every read goes to

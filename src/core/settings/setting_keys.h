@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every section and key of the settings file, the integer keys' defaults in
 // one table, and typed readers that apply each key's range rule. Callers

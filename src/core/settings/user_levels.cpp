@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/user_levels.h"
 
 #include "core/settings/setting_keys.h"

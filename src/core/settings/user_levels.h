@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which user level may be chosen (section UserLevels), and which levels a
 // new unit gets (section Import/Export).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of conversion files: each record line updates the stored
 // conversion of its pair or, once agreed, adds a new conversion and its units.
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the tables of chosen categories to a conversion file or a
 // user-level file.

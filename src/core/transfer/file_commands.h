@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File menu's Import, Import User Levels, Export and Export User Levels
 // commands without their windows: the file dialog each shows, the steps in

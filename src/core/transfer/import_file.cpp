@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The front end of both imports: reads the file whole and checks its header
 // line before the reader of its kind sees it.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two questions an import asks besides its message boxes: which category
 // the following lines belong to (the CAT dialog) and whether a conversion not

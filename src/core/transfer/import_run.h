@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both readers share: the walk over the lines, section lines, the
 // category question, the skip-or-abort question and the refusal of input

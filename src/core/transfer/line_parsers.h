@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading one record line of either text format into a record, with the
 // checks of each field in the order they are made. The first failing check

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lookups of one import run by name, in constant time. They give exactly
 // what the linear searches in table order give (the first match), because

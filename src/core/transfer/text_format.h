@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two import/export text formats: the conversion file and the user-level
 // file. Lines, header lines, section lines and numbers as both the writers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of user-level files: each record line sets the levels of a unit
 // that a conversion of its category uses.
 #include <new>

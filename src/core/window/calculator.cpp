@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's keys. All arithmetic is in Extended; a result that
 // cannot be had (a division by zero, a value beyond Extended) shows an
 // error instead of a number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pop-out calculator of the main window: its state, every key, and the
 // rules for carrying a value between a side of the converter and the

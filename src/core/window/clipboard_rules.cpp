@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/window/clipboard_rules.h"
 
 #include "core/numtext/number_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What copying a side puts on the clipboard, what pasting a clipboard text
 // into a side does, and the text of Show Full Number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a tick of the World Time clock writes the current time.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's command numbers: every menu item, accelerator, control
 // and picture that does something names its command here. The menu, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six display settings of the main window.
 #include "core/window/display_settings.h"
 

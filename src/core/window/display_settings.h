@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six display settings the main window holds (section "Tolvan") and
 // reads again after Preferences.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split of a unit list entry into unit name and category.
 #include "core/window/list_entry.h"
 

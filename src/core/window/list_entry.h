@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a unit list entry says: in the All Categories view an entry is
 // "<name> <tag>" ("Metre (Dis)"), in every other view just the unit's name.

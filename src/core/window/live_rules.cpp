@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking a typed side and computing the other side's text.
 #include "core/window/live_rules.h"
 

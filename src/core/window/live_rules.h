@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of live conversion between the two value edits: how a typed
 // text is checked, what the other side shows, and which side a unit change

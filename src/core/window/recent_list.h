@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five most recently used conversions, most recent first, and the File
 // menu texts that list them.

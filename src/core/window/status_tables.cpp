@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/window/status_tables.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status line's rules: which status text (string 1 … 49) and which help
 // topic each highlighted menu item or pop-up and each picture under the

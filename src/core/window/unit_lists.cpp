@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entries of the two unit lists and the pair a fill selects.
 #include "core/window/unit_lists.h"
 

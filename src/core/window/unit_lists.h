@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which entries the two unit lists of the main window hold, and which pair a
 // fill selects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selection each view remembers in its settings section.
 #include "core/window/view_memory.h"
 

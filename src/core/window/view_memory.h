@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The selection each view remembers in its settings section ("From", "To",
 // "UserLevel").

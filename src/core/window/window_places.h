@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window's pictures lie in its client area, in pixels: the
 // title strip (categories, levels, the calculator picture) and the transfer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/current_data/program_data_updates.h"
 
 #include "core/current_data/rate_apply.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Edit > Update World Time, File > Import Exchange Rates and World Time at
 // start, on the program's tables, settings and data file: the rules of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/current_data/qt_time_zones.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's time-zone database through QTimeZone (the tzdata files).
 #include "core/current_data/time_zones.h"

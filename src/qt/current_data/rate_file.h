@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a published euro reference-rate file in any of its forms: the
 // daily XML (read here with QXmlStreamReader), the daily CSV and the

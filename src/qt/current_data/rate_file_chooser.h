@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open dialog of File > Import Exchange Rates. A small interface of its
 // own so that tests choose the file without a dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box (template "About"): the program's icon, its name and
 // version, and three credit lines, each centred and in the edit font. OK is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/editing/editing_dialogs.h"
 
 #include "core/editing/wizard_pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editing dialogs the program gives the main window: the wizards, Quick
 // Edit, Edit User Levels and the About box, working on the session's tables

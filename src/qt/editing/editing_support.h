@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Qt side of the editing dialogs shares: the services a dialog
 // uses, and the boxes that hold unit names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/editing/quick_edit_dialog.h"
 
 #include "core/editing/editing_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quick Edit, the dialog "Edit": a category row, the category's
 // conversions, the rate line with its spins, and Delete, Delete All, Help,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rate line's controls on a dialog (the wizards' rate page, Quick
 // Edit): the two unit names, the fixed texts, the rate and offset boxes with

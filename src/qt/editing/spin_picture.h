@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin button beside a rate or offset box: the picture at rest or with a
 // half pressed. It hands presses, moves and releases (in its own pixels) to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/editing/user_levels_dialog.h"
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Edit User Levels ("EditUser"): the units of one category in two sorted
 // lists, those outside the chosen user level and those in it, moved between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application-wide accelerator filter. It translates a table of keys
 // into commands for the main window whatever control of it has the focus,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures that a widget paints itself (category, level and calculator
 // pictures, the strips of the dialogs) shown to assistive technology as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menu items whose text carries a key hint after a tab ("Copy &Left\tShift+C")
 // as assistive technology should see them: the name is the text before the

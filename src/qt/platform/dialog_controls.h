@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of a dialog template made from a table: each at its place in
 // dialog units, buttons, boxes, check boxes and lists named for screen

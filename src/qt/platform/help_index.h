@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small full-text index over the help pages: every word of every page,
 // built once, searched without regard to letter case. Plain C++; the viewer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help pages and the topic numbers the program opens them by. Plain
 // data: the viewer looks pages up here, and tests check that every number

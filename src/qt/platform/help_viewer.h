@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer: a top-level window of the program that shows the
 // compiled help pages. Back and forward, links between pages, a contents

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list box that behaves like the program's lists: case-insensitive sorted
 // insertion (an equal text goes after the ones already there), the

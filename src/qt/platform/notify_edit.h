@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line edit whose "update" then "change" notifications run for
 // typing and for writes from code alike, except while a suppress flag is on

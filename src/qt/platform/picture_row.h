@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A row of pictures of equal size, side by side, of which one is chosen (the
 // category pictures of the wizard and of Quick Edit, the level pictures, the

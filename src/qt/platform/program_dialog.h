@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the program's modal dialogs: a fixed-size QDialog built from a
 // named template, that centres itself over its owner when it opens and runs

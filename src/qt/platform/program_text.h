@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts between the core (std::string, UTF-8) and Qt (QString). Texts that
 // are not valid UTF-8 are read as Windows-1252, the code page older settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open-file and save-file dialogs on Qt's own file dialog (never the
 // desktop's), so that they look and behave the same everywhere and tests can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's help engine: the help viewer window, made on the first
 // request (start-up does not pay for it) and owned by the engine, so by

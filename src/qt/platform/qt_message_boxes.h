@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes on QMessageBox: the program's caption, icons and button sets.
 #include <QMessageBox>

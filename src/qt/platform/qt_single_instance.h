@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running copy per user and display. A lock file decides which copy
 // runs; the running copy listens on a local socket, and a later start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timers on QTimer. A window registers a handler that receives its ticks with
 // the timer number; starting a running timer restarts it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window of the program shares: fonts, the look, the layout scale,
 // dialog units and placing a dialog over its owner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog template "Main" (in dialog units) and the pixel places of the
 // pictures the main window paints. Convert units with DialogUnitRect

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menu 106, the main window's menu bar, as data, and the builder that makes
 // a QMenuBar from it. Items are found by command number (QAction::data).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel drawing for the program's pictures, in logical pixels of which each is
 // k × k pixels of the image (k, the resolution, is the screen's device pixel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/resources/picture_rows.h"
 
 #include "core/data/categories.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the program (numbers 107–183) and its icon, drawn in code
 // at their natural sizes with the 16-colour palette. Picture(n) maps a number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawers behind Picture(); one per kind of picture.
 #include <QPixmap>

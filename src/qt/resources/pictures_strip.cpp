@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title-strip pictures: categories, levels, the calculator switch, the
 // transfer arrows; and the spin buttons, the wizard and the program icon.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string table: status texts 1–49, wizard texts 50–75 and the category
 // names 80–88. Texts are stored as the program keeps them: the status texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Preferences: the dialog "Options" with its check boxes and number boxes,
 // and the feature the main window opens it through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The questions of importing and exporting asked through the program's own
 // dialogs (CAT, NEWCONMSG, EXCAT), over the window that owns them. While one

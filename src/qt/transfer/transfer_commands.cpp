@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/transfer/transfer_commands.h"
 
 #include "core/transfer/file_commands.h"

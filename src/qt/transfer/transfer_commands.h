@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File menu's Import, Import User Levels, Export and Export User Levels
 // in the program: the file dialogs of the platform layer, the program's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three small dialogs of importing and exporting: CAT (the category of
 // the lines that follow), EXCAT (the categories to export) and NEWCONMSG

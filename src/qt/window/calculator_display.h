@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator's display (1030): a right-aligned text that always shows
 // inside its place, in a smaller face when the text would not fit, and that

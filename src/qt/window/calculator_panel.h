@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pop-out calculator of the main window: its keys, its display, showing
 // and hiding it, and carrying values between the sides and the calculator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copying either side to the clipboard, pasting into either side, Show Full
 // Number, and the Edit menu's copy and paste items.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog "Full" of Show Full Number: a value written out in full, with a
 // button that copies it.

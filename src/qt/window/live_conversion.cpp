@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each keystroke in a value edit is checked (and regrouped with separators)
 // before it shows, then converted into the other side.
 #include "qt/window/live_conversion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live conversion between the two value edits: the check of each keystroke,
 // the conversion after each change, and the conversion after a unit change.

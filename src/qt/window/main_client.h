@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The client area of the main window: paints the pictures and the frames of
 // the template and hands resizes, clicks and pointer moves to its host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of the program that the main window opens but does not own: the
 // editing dialogs, Preferences, the import and export commands and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: controls of the template "Main", initialisation, close,
 // the command table and the fixed widths.
 #include "qt/window/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the template "Main" at its places and sizes, its
 // pictures, initialisation and close, and the command table. The behaviour

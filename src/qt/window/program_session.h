@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up and teardown of the program: one running copy, the first-run
 // settings, the two fonts, the accelerators whatever has the focus, the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recently used conversions at the end of the File menu: filled by the
 // engine's recent-pair listener, loaded at start, saved at close, and

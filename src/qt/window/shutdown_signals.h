@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends the program through the main window's close handling when the system
 // asks it to stop (SIGTERM, SIGHUP, SIGINT), so its settings and data are

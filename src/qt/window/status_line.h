@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status line at the bottom of the main window and the window's help:
 // the text of the highlighted menu item or pop-up or of the picture under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Category, user level and unit selection: filling the two unit lists,
 // remembering each view's pair, the unit-change rule and Tab movement.

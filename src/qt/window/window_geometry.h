@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed widths and least height of the main window. (What a click or
 // the pointer is over: PictureAt in view/status_tables.h.)

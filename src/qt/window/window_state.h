@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values of the main window that its collaborators and the dialogs it
 // opens share, and the services they reach.

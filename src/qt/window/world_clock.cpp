@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/window/world_clock.h"
 
 #include "core/engine/time_text.h"

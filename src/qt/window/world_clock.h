@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The World Time clock: timer 1 of the main window, and what each tick does.
 #include <string>
