@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry point.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/data/data_file.h"
 #include "core/editing/spin_repeat.h"
@@ -25,10 +30,57 @@
 #include "qt/window/program_session.h"
 #include "qt/window/shutdown_signals.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tolvan [--help] [--version]\n"
+    "Tolvan, a two-sided conversion calculator with your own conversion tables.\n"
+    "Started without options it opens its window; it needs a graphical session\n"
+    "(X11 or Wayland). tolvan-tool does the same work from the command line.\n"
+    "\n"
+    "  --help     print this text and exit\n"
+    "  --version  print the version and exit\n";
+
+// What Qt says while the window system is being opened: kept back, and shown
+// only with the program's own message when no window system could be opened.
+std::vector<std::string> startMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void StartHandler(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtFatalMsg) {
+    startMessages.push_back(text.toStdString());
+    return;
+  }
+  std::fputs(
+      "tolvan: no graphical session could be opened (no X11 or Wayland display).\n"
+      "Tolvan is a desktop program: start it from a desktop session, or on a machine\n"
+      "without a display under a virtual one: xvfb-run -a tolvan\n",
+      stderr);
+  for (const std::string& line : startMessages) std::fprintf(stderr, "  (%s)\n", line.c_str());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace tolvan;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("tolvan " TOLVAN_VERSION);
+      return 0;
+    }
+  }
   PrepareProgramEnvironment();
+  qtHandler = qInstallMessageHandler(StartHandler);
   QApplication app(argc, argv);
+  qInstallMessageHandler(qtHandler);
+  for (const std::string& line : startMessages) qWarning("%s", line.c_str());
+  startMessages.clear();
   InstallProgramLook(app);
   app.setWindowIcon(ProgramIcon());  // the help window and the dialogs too
 

@@ -184,7 +184,8 @@ TEST_F(RoundTripTest, ExportLoseTheDataFileImportAndItIsTheSameByteForByte) {
 }  // namespace
 }  // namespace tolvan
 
-// Runs on the X display when there is one; without one every test skips.
+// Runs on the X display when there is one; without one every test skips and
+// the binary exits with the status ctest counts as skipped.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     tolvan::noDisplay = true;
@@ -197,5 +198,7 @@ int main(int argc, char** argv) {
   tolvan::PrepareProgramEnvironment();
   QApplication app(argc, argv);
   tolvan::InstallProgramLook(app);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  constexpr int kSkipped = 77;  // SKIP_RETURN_CODE in CMakeLists.txt
+  return result == 0 && tolvan::noDisplay ? kSkipped : result;
 }
