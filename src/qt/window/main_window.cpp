@@ -491,7 +491,17 @@ void MainWindow::QuickEditFromList(bool leftList) {
 void MainWindow::ContextHelp(int) { services_.help.ShowTopic(state_.helpContext); }
 
 void MainWindow::Accelerator(int command) {
-  if (QAction* a = Action(command); a && !a->isEnabled()) return;
+  switch (command) {
+    case cmd::COPY_LEFT:
+    case cmd::COPY_RIGHT:
+    case cmd::PASTE_LEFT:
+    case cmd::PASTE_RIGHT:
+      // Decided by the state at the moment of the key press.
+      if (!clipboard_.Allowed(command)) return;
+      break;
+    default:
+      if (QAction* a = Action(command); a && !a->isEnabled()) return;
+  }
   Command(command);
 }
 
