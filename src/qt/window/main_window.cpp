@@ -324,8 +324,12 @@ void MainWindow::PlaceWindow() {
     // a stored height beyond that (or beyond any screen) asks for no more.
     const int lowest = MinimumTrackingHeight(s);
     const int highest = std::max(lowest, screen.height + FRAME_WIDTH);
-    move(x, y);
     resize(ClientWidth(), std::clamp(h, lowest, highest) - FRAME_HEIGHT);
+    // The stored place may have been made on a screen that is gone now or
+    // at another scale: the whole window stays on a screen there is.
+    const Point place = KeepOnScreens({x, y, width() + FRAME_WIDTH, height() + FRAME_HEIGHT},
+                                      services_.screen.Screens());
+    move(place.x, place.y);
   }
 }
 
