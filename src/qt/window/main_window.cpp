@@ -292,13 +292,17 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   // 19. The lists.
   selection_.FillUnitLists("", "");
   // 20. First run: the time difference, then the notice.
-  if (ReadSetting(ini, IntSetting::SetTimeZone) == 999) {
+  const bool firstStart = ReadSetting(ini, IntSetting::SetTimeZone) == 999;
+  if (firstStart) {
     const bool uk = services_.countryCode == 44;
     WriteSetting(ini, IntSetting::TimeOffsetOn, uk ? 0 : 1);
     WriteSetting(ini, IntSetting::OffsetToGMT, uk ? 60 : 0);
     WriteSetting(ini, IntSetting::SetTimeZone, 0);
     firstRunNoticeDue_ = true;
   }
+  // Where the system knows better than those values: its own difference
+  // from GMT, and the places of a data file made just now.
+  if (features_.updates) features_.updates->AtFirstStart(Owner(), firstStart);
   // 21. The first tab stop takes the focus: the key "7" when the calculator
   // shows. Hidden, no control has the focus; typed digits still reach the
   // calculator.
