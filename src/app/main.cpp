@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
   // shipped default the first time.
   const DataLocation data = FindDataLocation();
   std::string error;
-  if (MakeUserDataFile(data, error) == MakeDataResult::Failed) {
+  const MakeDataResult made = MakeUserDataFile(data, error);
+  if (made == MakeDataResult::Failed) {
     messages.Error("Can't make the conversion data file from the default data\r\n" + error);
   }
   ProgramSession session(services, data.file, DefaultSettingsPath());
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   QtRateFileChooser rateFiles;
   ProgramDataUpdates updates(session.Settings(), session.Data(), session.File(), messages,
                              timeZones, rateFiles, services.countryCode);
+  updates.SetDataFileMadeNow(made == MakeDataResult::Made);
   ProgramEditingDialogs editing(services, session.Settings(), session.Data());
   if (!session.Start(MainWindowFeatures{&editing, &preferences, &transfer, &updates})) return 0;
   messages.SetOwner(session.Window());

@@ -233,6 +233,54 @@ TEST_F(DataUpdatesWindowTest, FollowDaylightSavingUpdatesWorldTimeAtEveryStart) 
   }
 }
 
+// The first start outside the UK: the clock follows the system's own
+// difference from GMT (New York in winter: 5 hours behind), not the fixed
+// first-run value; a data file the user already had keeps its places.
+TEST_F(DataUpdatesWindowTest, FirstStartTakesTheSystemsDifferenceFromGMT) {
+  SetView(WORLD_TIME, "<Current Time>", "GMT");
+  std::filesystem::remove(IniPath());  // no settings yet
+  zones.systemOffset = -300;
+  messages.answers.push_back(MsgAnswer::Ok);  // the first start's notice
+  StartWithUpdates();
+  EXPECT_EQ(Ini().ReadInt("Tolvan", "OffsetToGMT", 0), -300);
+  EXPECT_EQ(Ini().ReadInt("Tolvan", "TimeOffsetOn", 0), 1);
+  EXPECT_EQ(Offset(session->Data(), "<Current Time>", "GMT"), -300);
+  EXPECT_EQ(Offset(Saved(), "<Current Time>", "GMT"), -300);
+  EXPECT_EQ(Offset(Saved(), "GMT", "New York"), 300);  // the user's own places untouched
+  session.reset();
+
+  // A later start changes nothing.
+  zones.systemOffset = 60;
+  StartWithUpdates();
+  EXPECT_EQ(Ini().ReadInt("Tolvan", "OffsetToGMT", 0), -300);
+  EXPECT_EQ(Offset(session->Data(), "<Current Time>", "GMT"), -300);
+}
+
+// A data file made just now from the shipped default: its places are brought
+// up to date once, as Update World Time does, and saved.
+TEST_F(DataUpdatesWindowTest, ADataFileMadeNowIsBroughtUpToDateOnce) {
+  SetView(WORLD_TIME, "New York", "GMT");
+  session = std::make_unique<ProgramSession>(Services(), DataPath(), IniPath(), false);
+  updates = std::make_unique<ProgramDataUpdates>(
+      session->Settings(), session->Data(), session->File(), messages, zones, chooser, 44,
+      ShippedTablePaths{DATASET / ZONE_TABLE_FILE, DATASET / CURRENCY_TABLE_FILE});
+  updates->SetDataFileMadeNow(true);
+  ASSERT_TRUE(session->Start(MainWindowFeatures{.updates = updates.get()}));
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(Offset(session->Data(), "GMT", "New York"), 240);  // summer time on 15 July
+  EXPECT_EQ(Offset(Saved(), "GMT", "New York"), 240);
+  EXPECT_EQ(Offset(Saved(), "<Current Time>", "GMT"), 60);
+  session.reset();
+  // Once: the next start of the same features keeps what the file holds.
+  ConversionData winter = Saved();
+  winter[WORLD_TIME].conversions[*FindConversion(winter, WORLD_TIME, "GMT", "New York")].offset =
+      300;
+  ASSERT_TRUE(WriteData(winter));
+  session = std::make_unique<ProgramSession>(Services(), DataPath(), IniPath(), false);
+  ASSERT_TRUE(session->Start(MainWindowFeatures{.updates = updates.get()}));
+  EXPECT_EQ(Offset(session->Data(), "GMT", "New York"), 300);
+}
+
 TEST(DataUpdatesHelp, BothCommandsHaveTheirPages) {
   ASSERT_NE(FindHelpTopic(HELP_UPDATE_WORLD_TIME), nullptr);
   EXPECT_EQ(FindHelpTopic(HELP_UPDATE_WORLD_TIME)->page, "update_world_time.html");

@@ -60,6 +60,27 @@ TEST(Geometry, CentreOverOwner) {
   }
 }
 
+TEST(Geometry, KeepOnScreensHoldsTheWholeWindow) {
+  const std::vector<Rect> one{{0, 0, 800, 500}};
+  const std::vector<Rect> two{{0, 0, 800, 500}, {800, 0, 1024, 768}};
+  struct Case {
+    Rect window;
+    const std::vector<Rect>* screens;
+    Point want;
+  } cases[] = {
+      {{10, 20, 537, 300}, &one, {10, 20}},      // wholly on it: unchanged
+      {{612, 376, 537, 300}, &one, {263, 200}},  // moved the least way back
+      {{-1, -1, 537, 300}, &one, {0, 0}},         {{-300, 100, 537, 300}, &one, {0, 100}},
+      {{100, 100, 900, 600}, &one, {0, 0}},        // larger than the screen
+      {{900, 100, 537, 300}, &two, {900, 100}},    // wholly on the second screen
+      {{700, 100, 537, 300}, &two, {800, 100}},    // mostly on the second
+      {{5000, 5000, 537, 300}, &two, {263, 200}},  // on none: the first
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeepOnScreens(c.window, *c.screens), c.want) << c.window.x << "," << c.window.y;
+  }
+}
+
 TEST(Geometry, CentreOverOwnerMovesAWidgetWithoutResizingIt) {
   QWidget owner;
   owner.setGeometry(40, 60, 400, 300);

@@ -153,6 +153,40 @@ TEST_F(ClipboardTest, EditMenuEnablesItsItemsEachTimeItOpens) {
   EXPECT_TRUE(Item(cmd::PASTE_RIGHT)->isEnabled());
 }
 
+TEST_F(ClipboardTest, KeysDecideByTheStateWhenPressedNotByTheMenusLastOpening) {
+  Distance();
+  QMenu* edit = MenuBarPopup(*Window()->menuBar(), 1);
+  ASSERT_NE(edit, nullptr);
+  // Empty clipboard and left side when the menu opens: all greyed but Copy Right.
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClick(C().leftValue, Qt::Key_Backspace);
+  edit->popup(QPoint(0, 0));
+  edit->close();
+  ASSERT_FALSE(Item(cmd::PASTE_LEFT)->isEnabled());
+  ASSERT_FALSE(Item(cmd::COPY_LEFT)->isEnabled());
+  // Paste keys now that the clipboard has text.
+  SetSystem("123");
+  C().leftValue->setFocus();
+  QTest::keyClick(C().leftValue, Qt::Key_V, Qt::ShiftModifier);
+  EXPECT_EQ(LeftText(), "123");
+  SetSystem("4");
+  QTest::keyClick(C().leftValue, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(RightText(), "4");
+  // Copy Left now that the left side has text.
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClicks(C().leftValue, "9");
+  ASSERT_EQ(LeftText(), "9");
+  QTest::keyClick(C().leftValue, Qt::Key_C, Qt::ShiftModifier);
+  EXPECT_EQ(System(), "9");
+  // And the other way: a key on an emptied side does nothing.
+  SetSystem("unchanged");
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClick(C().leftValue, Qt::Key_Backspace);
+  QTest::keyClick(C().leftValue, Qt::Key_C, Qt::ShiftModifier);
+  EXPECT_EQ(System(), "unchanged");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(ClipboardTest, BusyClipboard) {
   useSystemClipboard = false;
   clipboard.busy = true;

@@ -100,14 +100,15 @@ TEST_F(AroundDialogsTest, UnitChangeToAZeroResultResetsTheSource) {
 }
 
 TEST_F(AroundDialogsTest, StartPlacesTheWindow) {
+  // The whole window (frame included: 8 pixels wide, 27 high) stays on the
+  // screen; a place beyond 25 pixels of its right or bottom edge centres it.
   struct Case {
     int x, y, h;
     bool centred;
-  } cases[] = {{2000, 10, 300, true},
-               {10, 1000, 300, true},
-               {-1, -1, 300, false},
-               {-1, -1, -1, true},
-               {999, 743, 280, false}};
+    int wantX, wantY;  // -2: from the window's outer size, flush with the edge
+  } cases[] = {{2000, 10, 300, true, 0, 0},    {10, 1000, 300, true, 0, 0},
+               {-1, -1, 300, false, 0, 0},     {-1, -1, -1, true, 0, 0},
+               {999, 743, 280, false, -2, -2}, {40, 30, 300, false, 40, 30}};
   for (const Case& c : cases) {
     ProfileStore ini = Ini();
     ini.WriteInt("Tolvan", "X", c.x);
@@ -118,11 +119,27 @@ TEST_F(AroundDialogsTest, StartPlacesTheWindow) {
     if (c.centred) {
       EXPECT_EQ(Window()->pos(), centre) << c.x << "," << c.y;
     } else {
-      EXPECT_EQ(Window()->pos(), QPoint(c.x, c.y));
+      const int wantX = c.wantX == -2 ? 1024 - (Window()->width() + 8) : c.wantX;
+      const int wantY = c.wantY == -2 ? 768 - c.h : c.wantY;
+      EXPECT_EQ(Window()->pos(), QPoint(wantX, wantY)) << c.x << "," << c.y;
       EXPECT_EQ(Window()->height(), c.h - 27);  // "H" counts the caption and borders
     }
     session.reset();
   }
+}
+
+// A place stored at another scale or on a screen that is gone: the window
+// opens wholly on a screen there is now.
+TEST_F(AroundDialogsTest, StartKeepsTheWholeWindowOnAScreen) {
+  screen.screen = {800, 500};  // 1600 × 1000 at a scale of 2
+  ProfileStore ini = Ini();
+  ini.WriteInt("Tolvan", "X", 612);
+  ini.WriteInt("Tolvan", "Y", 376);
+  ini.WriteInt("Tolvan", "H", 300);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Window()->pos(), QPoint(800 - (Window()->width() + 8), 500 - 300));
+  EXPECT_LE(Window()->pos().x() + Window()->width() + 8, 800);
+  EXPECT_GE(Window()->pos().x(), 0);
 }
 
 TEST_F(AroundDialogsTest, StartViewAndLevelRules) {

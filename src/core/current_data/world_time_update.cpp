@@ -56,11 +56,11 @@ WorldTimeReport UpdateWorldTime(ConversionData& data, const ZoneTable& zones,
       ++report.unchanged;
     }
   }
-  if (auto clock = FindConversion(data, WORLD_TIME, CLOCK_UNIT, GMT_UNIT)) {
+  if (auto clock = FindConversion(data, WORLD_TIME, CURRENT_TIME_UNIT, GMT_UNIT)) {
     report.clockFound = true;
     report.clockOffset = timeZones.SystemOffset(timeZones.Now());
-    OffsetChange change{CLOCK_UNIT, 0, report.clockOffset};
-    if (SetOffset(data, *clock, CLOCK_UNIT, report.clockOffset, change.before)) {
+    OffsetChange change{CURRENT_TIME_UNIT, 0, report.clockOffset};
+    if (SetOffset(data, *clock, CURRENT_TIME_UNIT, report.clockOffset, change.before)) {
       report.clockChange = change;
     }
   }

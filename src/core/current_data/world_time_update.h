@@ -11,13 +11,11 @@
 #include "core/current_data/shipped_tables.h"
 #include "core/current_data/time_zones.h"
 #include "core/data/conversion_data.h"
+#include "core/engine/time_text.h"
 
 namespace tolvan {
 
 class ProfileStore;
-
-inline constexpr const char* CLOCK_UNIT = "<Current Time>";
-inline constexpr const char* GMT_UNIT = "GMT";
 
 struct OffsetChange {
   std::string place;

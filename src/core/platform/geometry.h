@@ -3,6 +3,9 @@
 // Pixel geometry shared by every window: the layout scale, dialog units and
 // the placement of dialogs over their owner. Plain integer arithmetic.
 
+#include <algorithm>
+#include <vector>
+
 namespace tolvan {
 
 struct Rect {
@@ -55,6 +58,33 @@ inline Point CentreOverOwnerPosition(const Rect& owner, int width, int height, i
   if (x < 0) x = 0;
   if (y < 0) y = 0;
   return {x, y};
+}
+
+// Where a window (its outer rectangle, frame included) may stand on the
+// screens there are now: where it is when one screen holds it whole, else
+// moved the least way into the screen that holds most of it (the first
+// screen when none holds any of it). A window larger than that screen keeps
+// its top-left corner on it.
+inline Point KeepOnScreens(const Rect& window, const std::vector<Rect>& screens) {
+  if (screens.empty()) return {window.x, window.y};
+  auto overlap = [&](const Rect& s) {
+    const long w = std::min(window.x + window.width, s.x + s.width) - std::max(window.x, s.x);
+    const long h = std::min(window.y + window.height, s.y + s.height) - std::max(window.y, s.y);
+    return w > 0 && h > 0 ? w * h : 0L;
+  };
+  const Rect* best = &screens.front();
+  for (const Rect& s : screens) {
+    if (window.x >= s.x && window.y >= s.y && window.x + window.width <= s.x + s.width &&
+        window.y + window.height <= s.y + s.height) {
+      return {window.x, window.y};
+    }
+    if (overlap(s) > overlap(*best)) best = &s;
+  }
+  auto into = [](int at, int size, int from, int extent) {
+    return std::max(from, std::min(at, from + extent - size));
+  };
+  return {into(window.x, window.width, best->x, best->width),
+          into(window.y, window.height, best->y, best->height)};
 }
 
 }  // namespace tolvan

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen's size and the system font's average character width.
+#include <vector>
+
+#include "core/platform/geometry.h"
 
 namespace tolvan {
 
@@ -13,6 +16,12 @@ class ScreenMetrics {
  public:
   virtual ~ScreenMetrics() = default;
   virtual ScreenSize Screen() const = 0;
+  // Every screen there is now, in desktop coordinates; the first is the
+  // primary screen. By default the primary screen alone.
+  virtual std::vector<Rect> Screens() const {
+    const ScreenSize s = Screen();
+    return {Rect{0, 0, s.width, s.height}};
+  }
   // Average character width of the system font in pixels, measured the
   // Windows way: the width of "A".."Z" "a".."z" divided by 52, rounded.
   virtual int SystemAverageCharWidth() const = 0;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/current_data/program_data_updates.h"
 
+#include <utility>
+
 #include "core/current_data/rate_apply.h"
 #include "core/current_data/shipped_tables.h"
 #include "core/current_data/world_time_update.h"
 #include "core/data/data_file.h"
+#include "core/data/table_ops.h"
+#include "core/engine/time_text.h"
 #include "core/platform/message_box.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/user_levels.h"
@@ -69,6 +73,26 @@ void ProgramDataUpdates::UpdateWorldTimeAtStart(DialogOwner) {
   bool changed = false;
   std::string report;
   Update(changed, report);
+}
+
+void ProgramDataUpdates::AtFirstStart(DialogOwner, bool newSettings) {
+  const bool madeNow = std::exchange(dataFileMadeNow_, false);
+  if (madeNow) {
+    // The shipped places keep standard time: the same update as Update
+    // World Time, the clock included, told only of a failure.
+    bool changed = false;
+    std::string report;
+    if (Update(changed, report) && changed) file_.SaveConversionData(data_);
+    return;
+  }
+  if (!newSettings) return;
+  // The user's own data file: the clock alone.
+  WorldTimeReport clock;
+  clock.clockFound = FindConversion(data_, WORLD_TIME, CURRENT_TIME_UNIT, GMT_UNIT).has_value();
+  if (!clock.clockFound) return;
+  clock.clockOffset = timeZones_.SystemOffset(timeZones_.Now());
+  KeepClockOffsetInSettings(settings_, clock);
+  UpdateClockOffset(data_, file_, messages_, true, std::to_string(clock.clockOffset));
 }
 
 bool ProgramDataUpdates::ImportExchangeRates(DialogOwner owner) {

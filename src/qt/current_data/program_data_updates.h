@@ -37,6 +37,9 @@ class ProgramDataUpdates : public DataUpdates {
   bool UpdateWorldTime(DialogOwner owner) override;
   bool ImportExchangeRates(DialogOwner owner) override;
   void UpdateWorldTimeAtStart(DialogOwner owner) override;
+  void AtFirstStart(DialogOwner owner, bool newSettings) override;
+  // The data file was made from the shipped default in this start.
+  void SetDataFileMadeNow(bool made) { dataFileMadeNow_ = made; }
 
  private:
   // The World Time update without its report; false when the zone table
@@ -51,6 +54,7 @@ class ProgramDataUpdates : public DataUpdates {
   RateFileChooser& chooser_;
   int countryCode_;
   ShippedTablePaths tables_;
+  bool dataFileMadeNow_ = false;
 };
 
 }  // namespace tolvan

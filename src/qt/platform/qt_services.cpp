@@ -57,6 +57,22 @@ ScreenSize QtScreenMetrics::Screen() const {
   return {g.width(), g.height()};
 }
 
+std::vector<Rect> QtScreenMetrics::Screens() const {
+  std::vector<Rect> screens;
+  QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary) {
+    const QRect g = primary->geometry();
+    screens.push_back({g.x(), g.y(), g.width(), g.height()});
+  }
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen == primary) continue;
+    const QRect g = screen->geometry();
+    screens.push_back({g.x(), g.y(), g.width(), g.height()});
+  }
+  if (screens.empty()) screens.push_back({0, 0, 640, 480});
+  return screens;
+}
+
 int QtScreenMetrics::SystemAverageCharWidth() const {
   return AverageCharWidth(QApplication::font());
 }

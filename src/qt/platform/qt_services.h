@@ -36,6 +36,7 @@ class QtCursor : public CursorService {
 class QtScreenMetrics : public ScreenMetrics {
  public:
   ScreenSize Screen() const override;
+  std::vector<Rect> Screens() const override;
   int SystemAverageCharWidth() const override;
 };
 

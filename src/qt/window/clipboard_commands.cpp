@@ -54,11 +54,25 @@ void ClipboardCommands::ShowFullNumber(Side side, QWidget& owner) {
 }
 
 void ClipboardCommands::UpdateEditMenu() {
-  controls_.enableCommand(cmd::COPY_LEFT, !live_.Text(Side::Left).empty());
-  controls_.enableCommand(cmd::COPY_RIGHT, !live_.Text(Side::Right).empty());
+  controls_.enableCommand(cmd::COPY_LEFT, Allowed(cmd::COPY_LEFT));
+  controls_.enableCommand(cmd::COPY_RIGHT, Allowed(cmd::COPY_RIGHT));
   const bool paste = services_.clipboard.HasText();
   controls_.enableCommand(cmd::PASTE_LEFT, paste);
   controls_.enableCommand(cmd::PASTE_RIGHT, paste);
+}
+
+bool ClipboardCommands::Allowed(int command) const {
+  switch (command) {
+    case cmd::COPY_LEFT:
+      return !live_.Text(Side::Left).empty();
+    case cmd::COPY_RIGHT:
+      return !live_.Text(Side::Right).empty();
+    case cmd::PASTE_LEFT:
+    case cmd::PASTE_RIGHT:
+      return services_.clipboard.HasText();
+    default:
+      return true;
+  }
 }
 
 }  // namespace tolvan

@@ -24,6 +24,10 @@ class ClipboardCommands {
   // The Edit menu is about to open: copy items need text in their side,
   // paste items text on the clipboard.
   void UpdateEditMenu();
+  // Whether a copy or paste command can run now, by the rule above. The keys
+  // ask this when pressed rather than trusting the greying of the menu's
+  // last opening, which the clipboard and the edits have outdated since.
+  bool Allowed(int command) const;
 
  private:
   MainWindowState& state_;

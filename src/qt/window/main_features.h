@@ -69,6 +69,12 @@ class DataUpdates {
   // filled: World Time for now, telling the user only of a failure, and
   // leaving the saving to the next save point.
   virtual void UpdateWorldTimeAtStart(DialogOwner owner) = 0;
+  // At start, once the lists are filled. On the first start (`newSettings`)
+  // the clock takes the system's own difference from GMT, and a data file
+  // made just now from the shipped default has its places brought up to
+  // date from the system's zones; a data file the user already had keeps
+  // its places.
+  virtual void AtFirstStart(DialogOwner owner, bool newSettings) = 0;
 };
 
 struct MainWindowFeatures {

@@ -292,13 +292,17 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   // 19. The lists.
   selection_.FillUnitLists("", "");
   // 20. First run: the time difference, then the notice.
-  if (ReadSetting(ini, IntSetting::SetTimeZone) == 999) {
+  const bool firstStart = ReadSetting(ini, IntSetting::SetTimeZone) == 999;
+  if (firstStart) {
     const bool uk = services_.countryCode == 44;
     WriteSetting(ini, IntSetting::TimeOffsetOn, uk ? 0 : 1);
     WriteSetting(ini, IntSetting::OffsetToGMT, uk ? 60 : 0);
     WriteSetting(ini, IntSetting::SetTimeZone, 0);
     firstRunNoticeDue_ = true;
   }
+  // Where the system knows better than those values: its own difference
+  // from GMT, and the places of a data file made just now.
+  if (features_.updates) features_.updates->AtFirstStart(Owner(), firstStart);
   // 21. The first tab stop takes the focus: the key "7" when the calculator
   // shows. Hidden, no control has the focus; typed digits still reach the
   // calculator.
@@ -324,8 +328,12 @@ void MainWindow::PlaceWindow() {
     // a stored height beyond that (or beyond any screen) asks for no more.
     const int lowest = MinimumTrackingHeight(s);
     const int highest = std::max(lowest, screen.height + FRAME_WIDTH);
-    move(x, y);
     resize(ClientWidth(), std::clamp(h, lowest, highest) - FRAME_HEIGHT);
+    // The stored place may have been made on a screen that is gone now or
+    // at another scale: the whole window stays on a screen there is.
+    const Point place = KeepOnScreens({x, y, width() + FRAME_WIDTH, height() + FRAME_HEIGHT},
+                                      services_.screen.Screens());
+    move(place.x, place.y);
   }
 }
 
@@ -491,7 +499,17 @@ void MainWindow::QuickEditFromList(bool leftList) {
 void MainWindow::ContextHelp(int) { services_.help.ShowTopic(state_.helpContext); }
 
 void MainWindow::Accelerator(int command) {
-  if (QAction* a = Action(command); a && !a->isEnabled()) return;
+  switch (command) {
+    case cmd::COPY_LEFT:
+    case cmd::COPY_RIGHT:
+    case cmd::PASTE_LEFT:
+    case cmd::PASTE_RIGHT:
+      // Decided by the state at the moment of the key press.
+      if (!clipboard_.Allowed(command)) return;
+      break;
+    default:
+      if (QAction* a = Action(command); a && !a->isEnabled()) return;
+  }
   Command(command);
 }
 
