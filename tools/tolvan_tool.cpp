@@ -8,18 +8,30 @@
 #include "tool_commands.h"
 #include "tool_support.h"
 
+// The version of the project, set by the build.
+#ifndef TOLVAN_VERSION
+#error "the build sets TOLVAN_VERSION"
+#endif
+
 namespace {
 
-constexpr const char* USAGE =
+constexpr const char* COMMANDS =
     "usage: tolvan-tool COMMAND [OPTIONS] ...\n"
+    "       tolvan-tool --version\n"
     "commands:\n"
     "  convert VIEW VALUE FROM TO   what the main window shows for VALUE typed on the left\n"
     "  list VIEW [LEVEL]            the units of the left list of a view\n"
     "  import FILE                  import a conversion or user-level file\n"
     "  export FILE                  export conversions or user levels\n"
     "  world-time [--at WHEN]       bring World Time up to date from the system's time zones\n"
-    "  rates FILE                   set exchange rates from a published euro reference-rate file\n"
-    "'tolvan-tool COMMAND --help' tells more about each.\n";
+    "  rates FILE                   set exchange rates from a published euro reference-rate file\n";
+constexpr const char* MORE = "'tolvan-tool COMMAND --help' tells more about each.\n";
+
+void PrintUsage(std::ostream& out) {
+  using namespace tolvan::tool;
+  out << COMMANDS << "options of the commands (export takes no --settings):\n"
+      << DATA_OPTION_HELP << SETTINGS_OPTION_HELP << COUNTRY_OPTION_HELP << MORE;
+}
 
 }  // namespace
 
@@ -27,13 +39,17 @@ int main(int argc, char** argv) {
   using namespace tolvan::tool;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
-    std::cerr << USAGE;
+    PrintUsage(std::cerr);
     return EXIT_USAGE;
   }
   const std::string command = args[0];
   args.erase(args.begin());
   if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << USAGE;
+    PrintUsage(std::cout);
+    return EXIT_OK;
+  }
+  if (command == "--version") {
+    std::cout << "tolvan-tool " << TOLVAN_VERSION << "\n";
     return EXIT_OK;
   }
   if (command == "import") return RunImport(args);
@@ -42,6 +58,7 @@ int main(int argc, char** argv) {
   if (command == "list") return RunList(args);
   if (command == "world-time") return RunWorldTime(args);
   if (command == "rates") return RunRates(args);
-  std::cerr << "tolvan-tool: unknown command " << command << "\n" << USAGE;
+  std::cerr << "tolvan-tool: unknown command " << command << "\n";
+  PrintUsage(std::cerr);
   return EXIT_USAGE;
 }

@@ -21,16 +21,13 @@ namespace {
 
 constexpr const char* WORLD_TIME_USAGE =
     "usage: tolvan-tool world-time [--data FILE] [--settings FILE] [--country N] [--at WHEN]\n";
-constexpr const char* WORLD_TIME_HELP =
+constexpr const char* WORLD_TIME_ABOUT =
     "Brings World Time up to date: every place that the shipped table world_time_zones.tsv\n"
     "names gets the offset from GMT that its time zone has at WHEN in the system's time-zone\n"
     "database (summer time included); the clock record <Current Time> - GMT gets the\n"
     "system's own offset now, which is also written as the Preferences time difference into\n"
-    "the settings file. Places the table does not name (your own) are left as they are.\n"
-    "  --data FILE        data file (default: TOLVAN.DAT beside the program)\n"
-    "  --settings FILE    settings file (default: the program's TOLVAN.INI)\n"
-    "  --country N        country code for the spelling of metre and litre, which names\n"
-    "                     take as the data file is read (default: that of the locale)\n"
+    "the settings file. Places the table does not name (your own) are left as they are.\n";
+constexpr const char* WORLD_TIME_REST =
     "  --at WHEN          the moment, an ISO 8601 date and time with Z or an offset, such as\n"
     "                     2026-07-15T12:00:00Z or 2026-01-15T09:30+01:00 (default: now)\n"
     "What changed is printed on standard output, messages on standard error.\n"
@@ -38,18 +35,15 @@ constexpr const char* WORLD_TIME_HELP =
 
 constexpr const char* RATES_USAGE =
     "usage: tolvan-tool rates [--data FILE] [--settings FILE] [--country N] FILE\n";
-constexpr const char* RATES_HELP =
+constexpr const char* RATES_ABOUT =
     "Sets the exchange rates of Currency & Commodities from FILE, a euro foreign exchange\n"
     "reference-rate file as the central banks publish it: the daily XML file, the daily CSV\n"
     "or the history CSV (its newest row). Each currency that the shipped table\n"
     "currency_codes.tsv knows gets its conversion to \"Euro\" set (units per euro); a\n"
     "currency unit the data lacks is made, with the user levels the settings give new units.\n"
     "Codes the table does not know are skipped and named; rates fixed by law are kept. A file\n"
-    "that is not one of the forms, or holds a bad rate or a short row, changes nothing.\n"
-    "  --data FILE        data file (default: TOLVAN.DAT beside the program)\n"
-    "  --settings FILE    settings file (default: the program's TOLVAN.INI)\n"
-    "  --country N        country code for the spelling of metre and litre\n"
-    "                     (default: that of the locale)\n"
+    "that is not one of the forms, or holds a bad rate or a short row, changes nothing.\n";
+constexpr const char* RATES_REST =
     "What was set is printed on standard output, messages on standard error.\n"
     "Exit status: 0 success, 1 failure (data file untouched), 2 bad usage.\n";
 
@@ -85,7 +79,7 @@ void PrintReport(const std::string& text) {
 int RunWorldTime(const std::vector<std::string>& argv) {
   Arguments args = ParseArguments(argv, {"data", "settings", "country", "at"}, {});
   if (args.help) {
-    std::cout << WORLD_TIME_USAGE << WORLD_TIME_HELP;
+    PrintCommandHelp(WORLD_TIME_USAGE, WORLD_TIME_ABOUT, true, WORLD_TIME_REST);
     return EXIT_OK;
   }
   if (!args.error.empty()) return Usage(WORLD_TIME_USAGE, args.error);
@@ -128,7 +122,7 @@ int RunWorldTime(const std::vector<std::string>& argv) {
 int RunRates(const std::vector<std::string>& argv) {
   Arguments args = ParseArguments(argv, {"data", "settings", "country"}, {});
   if (args.help) {
-    std::cout << RATES_USAGE << RATES_HELP;
+    PrintCommandHelp(RATES_USAGE, RATES_ABOUT, true, RATES_REST);
     return EXIT_OK;
   }
   if (!args.error.empty()) return Usage(RATES_USAGE, args.error);

@@ -87,6 +87,12 @@ Arguments ParseArguments(const std::vector<std::string>& args,
   return a;
 }
 
+void PrintCommandHelp(const char* usage, const char* about, bool settings, const char* rest) {
+  std::cout << usage << about << DATA_OPTION_HELP;
+  if (settings) std::cout << SETTINGS_OPTION_HELP;
+  std::cout << COUNTRY_OPTION_HELP << rest;
+}
+
 void PrintMessage(const std::string& text) {
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -38,6 +38,25 @@ Arguments ParseArguments(const std::vector<std::string>& args,
                          const std::vector<std::string>& valued,
                          const std::vector<std::string>& flags);
 
+// The help of the options that the commands share, one text of their
+// defaults for every command; the manual page repeats it word for word.
+inline constexpr const char* DATA_OPTION_HELP =
+    "  --data FILE        data file (default: TOLVAN.DAT beside the program if there is\n"
+    "                     one, else $XDG_DATA_HOME/tolvan/TOLVAN.DAT, by default\n"
+    "                     ~/.local/share/tolvan/TOLVAN.DAT, made from the shipped\n"
+    "                     default data the first time it is needed)\n";
+inline constexpr const char* SETTINGS_OPTION_HELP =
+    "  --settings FILE    settings file (default: $XDG_CONFIG_HOME/tolvan/TOLVAN.INI,\n"
+    "                     by default ~/.config/tolvan/TOLVAN.INI)\n";
+inline constexpr const char* COUNTRY_OPTION_HELP =
+    "  --country N        country code 0..32767 for the spelling of metre and litre\n"
+    "                     in unit names (default: that of the locale)\n";
+
+// Writes a command's --help on standard output: its usage, what it does
+// (`about`), the shared options (--settings only when `settings`), then
+// `rest`: its own options and notes.
+void PrintCommandHelp(const char* usage, const char* about, bool settings, const char* rest);
+
 // Message boxes shown as text on standard error ("\r\n" becomes a line
 // break); each box is answered by `answer`, which may be empty (OK or Yes).
 class ConsoleMessages : public MessageBoxes {
@@ -57,9 +76,10 @@ class ConsoleMessages : public MessageBoxes {
 // Writes a message text to standard error with plain line breaks.
 void PrintMessage(const std::string& text);
 
-// The data file: --data or TOLVAN.DAT beside the program.
+// The data file: --data, else as DATA_OPTION_HELP says (the user's own file
+// is made here when it is missing).
 std::filesystem::path DataPathOption(const Arguments& args);
-// The settings file: --settings or the program's settings file.
+// The settings file: --settings, else as SETTINGS_OPTION_HELP says.
 std::filesystem::path SettingsPathOption(const Arguments& args);
 // The country code: --country or the one of the locale, as the program reads it.
 int CountryOption(const Arguments& args);

@@ -19,14 +19,10 @@ constexpr const char* IMPORT_USAGE =
     "usage: tolvan-tool import [--data FILE] [--settings FILE] [--country N] [--user-levels]\n"
     "                          [--replace] [--new ask|yes|no|all] [--on-error skip|abort]\n"
     "                          [--category NAME] FILE\n";
-constexpr const char* IMPORT_HELP =
+constexpr const char* IMPORT_ABOUT =
     "Imports a conversion file (or with --user-levels a user-level file) into the data file,\n"
-    "as the program's Import command does, answering its questions from the options:\n"
-    "  --data FILE        data file (default: TOLVAN.DAT beside the program, else the user's\n"
-    "                     ~/.local/share/tolvan/TOLVAN.DAT, made from the shipped data)\n"
-    "  --settings FILE    settings file (default: the program's TOLVAN.INI)\n"
-    "  --country N        country code for the spelling of metre and litre\n"
-    "                     (default: that of the locale)\n"
+    "as the program's Import command does, answering its questions from the options:\n";
+constexpr const char* IMPORT_REST =
     "  --replace          empty all tables first, as declining to keep them does\n"
     "  --new ANSWER       a conversion not stored yet: yes, no (default), all (Yes To All)\n"
     "                     or ask (read y/n/a/c from standard input)\n"
@@ -42,13 +38,10 @@ constexpr const char* IMPORT_HELP =
 constexpr const char* EXPORT_USAGE =
     "usage: tolvan-tool export [--data FILE] [--country N] [--user-levels] [--categories LIST]\n"
     "                          FILE\n";
-constexpr const char* EXPORT_HELP =
+constexpr const char* EXPORT_ABOUT =
     "Writes the conversions (or with --user-levels the user levels) of the data file to FILE\n"
-    "exactly as the program's Export commands do.\n"
-    "  --data FILE        data file (default: TOLVAN.DAT beside the program, else the user's\n"
-    "                     ~/.local/share/tolvan/TOLVAN.DAT, made from the shipped data)\n"
-    "  --country N        country code for the spelling of metre and litre, which names\n"
-    "                     take as the data file is read (default: that of the locale)\n"
+    "exactly as the program's Export commands do.\n";
+constexpr const char* EXPORT_REST =
     "  --categories LIST  comma-separated category numbers 0..8 or names (default: all nine)\n"
     "Exit status: 0 success, 1 failure, 2 bad usage.\n";
 
@@ -134,7 +127,7 @@ int RunImport(const std::vector<std::string>& argv) {
       ParseArguments(argv, {"data", "settings", "country", "new", "on-error", "category"},
                      {"user-levels", "replace"});
   if (args.help) {
-    std::cout << IMPORT_USAGE << IMPORT_HELP;
+    PrintCommandHelp(IMPORT_USAGE, IMPORT_ABOUT, true, IMPORT_REST);
     return EXIT_OK;
   }
   if (!args.error.empty()) return Usage(IMPORT_USAGE, args.error);
@@ -202,7 +195,7 @@ int RunImport(const std::vector<std::string>& argv) {
 int RunExport(const std::vector<std::string>& argv) {
   Arguments args = ParseArguments(argv, {"data", "country", "categories"}, {"user-levels"});
   if (args.help) {
-    std::cout << EXPORT_USAGE << EXPORT_HELP;
+    PrintCommandHelp(EXPORT_USAGE, EXPORT_ABOUT, false, EXPORT_REST);
     return EXIT_OK;
   }
   if (!args.error.empty()) return Usage(EXPORT_USAGE, args.error);

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* CONVERT_USAGE =
     "usage: tolvan-tool convert [--data FILE] [--settings FILE] [--country N] [--plain] [--]\n"
     "                           VIEW VALUE FROM TO\n";
-constexpr const char* CONVERT_HELP =
+constexpr const char* CONVERT_ABOUT =
     "Prints what the main window's right side shows when VALUE is typed on the left with\n"
     "FROM selected in the left list and TO in the right list of view VIEW.\n"
     "  VIEW      a view's name (\"Distance\", \"All Categories\"...) or number 0..9\n"
@@ -35,27 +35,18 @@ constexpr const char* CONVERT_HELP =
     "cutting and separators come from the settings file; World Time shows times of day;\n"
     "\"None\" when no chain of conversions links the units. A FROM or TO that its list does\n"
     "not show at any level is refused (status 2); a data file that cannot be read gives\n"
-    "status 1.\n"
-    "  --data FILE      data file (default: TOLVAN.DAT beside the program, else the user's\n"
-    "                   ~/.local/share/tolvan/TOLVAN.DAT, made from the shipped data)\n"
-    "  --settings FILE  settings file (default: the program's TOLVAN.INI)\n"
-    "  --country N      country code 0..32767 for the spelling of metre and litre\n"
-    "                   (default: that of the locale)\n"
-    "  --plain          the number for scripts: no thousands separators and a C-style\n"
-    "                   exponent (1.5e+06), with the decimals of the settings\n"
-    "  --               ends the options (for a VALUE or unit that starts with \"-\")\n";
+    "status 1.\n";
+constexpr const char* CONVERT_REST =
+    "  --plain            the number for scripts: no thousands separators and a C-style\n"
+    "                     exponent (1.5e+06), with the decimals of the settings\n"
+    "  --                 ends the options (for a VALUE or unit that starts with \"-\")\n";
 
 constexpr const char* LIST_USAGE =
     "usage: tolvan-tool list [--data FILE] [--settings FILE] [--country N] VIEW [LEVEL]\n";
-constexpr const char* LIST_HELP =
+constexpr const char* LIST_ABOUT =
     "Prints the entries of the left unit list of view VIEW (name or number 0..9) at user\n"
-    "level LEVEL (1..4, default 1), one per line, in list order.\n"
-    "  --data FILE      data file (default: TOLVAN.DAT beside the program, else the user's\n"
-    "                   ~/.local/share/tolvan/TOLVAN.DAT, made from the shipped data)\n"
-    "  --settings FILE  settings file (default: the program's TOLVAN.INI)\n"
-    "  --country N      country code 0..32767 for the spelling of metre and litre\n"
-    "                   (default: that of the locale)\n"
-    "  --               ends the options\n";
+    "level LEVEL (1..4, default 1), one per line, in list order.\n";
+constexpr const char* LIST_REST = "  --                 ends the options\n";
 
 int Usage(const char* usage, const std::string& error) {
   std::cerr << "tolvan-tool: " << error << "\n" << usage;
@@ -151,7 +142,7 @@ std::string Convert(const ConversionData& data, Category view, const std::string
 int RunConvert(const std::vector<std::string>& argv) {
   Arguments args = ParseArguments(argv, {"data", "settings", "country"}, {"plain"});
   if (args.help) {
-    std::cout << CONVERT_USAGE << CONVERT_HELP;
+    PrintCommandHelp(CONVERT_USAGE, CONVERT_ABOUT, true, CONVERT_REST);
     return EXIT_OK;
   }
   if (!args.error.empty()) return Usage(CONVERT_USAGE, args.error);
@@ -199,7 +190,7 @@ int RunConvert(const std::vector<std::string>& argv) {
 int RunList(const std::vector<std::string>& argv) {
   Arguments args = ParseArguments(argv, {"data", "settings", "country"}, {});
   if (args.help) {
-    std::cout << LIST_USAGE << LIST_HELP;
+    PrintCommandHelp(LIST_USAGE, LIST_ABOUT, true, LIST_REST);
     return EXIT_OK;
   }
   if (!args.error.empty()) return Usage(LIST_USAGE, args.error);

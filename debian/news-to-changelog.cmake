@@ -1,0 +1,81 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Debian changelog of the package from NEWS.md: each heading
+# "## VERSION (YYYY-MM-DD)" an entry, each item "- ..." (further lines
+# indented by two spaces) a change. The newest version must be the
+# project's, so that the package never ships an old changelog.
+#   cmake -DNEWS=NEWS.md -DOUT=changelog -DPACKAGE=tolvan -DVERSION=x.y.z
+#         "-DMAINTAINER=Name <address>" -P news-to-changelog.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# The day of the week of a date, as a changelog names it (Sakamoto's rule).
+function(weekday out year month day)
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR m "${month} - 1")
+  list(GET offsets ${m} offset)
+  if(month LESS 3)
+    math(EXPR year "${year} - 1")
+  endif()
+  math(EXPR w "(${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + ${offset} + ${day}) % 7")
+  set(names Sun Mon Tue Wed Thu Fri Sat)
+  list(GET names ${w} name)
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(text "")
+set(entry_open FALSE)
+set(trailer "")
+set(versions "")
+
+file(STRINGS "${NEWS}" lines)
+set(number 0)
+foreach(line IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  if(line MATCHES "^## ([0-9][0-9A-Za-z.+~-]*) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+    set(version ${CMAKE_MATCH_1})
+    set(year ${CMAKE_MATCH_2})
+    math(EXPR month "${CMAKE_MATCH_3}")  # without the leading zero
+    set(day ${CMAKE_MATCH_4})
+    math(EXPR day_number "${day}")
+    if(month LESS 1 OR month GREATER 12 OR day_number LESS 1 OR day_number GREATER 31)
+      message(FATAL_ERROR "${NEWS}:${number}: no such date: ${line}")
+    endif()
+    weekday(name ${year} ${month} ${day_number})
+    math(EXPR m "${month} - 1")
+    list(GET months ${m} month_name)
+    if(entry_open)
+      string(APPEND text "${trailer}\n\n")
+    endif()
+    string(APPEND text "${PACKAGE} (${version}) unstable; urgency=medium\n\n")
+    set(trailer "\n -- ${MAINTAINER}  ${name}, ${day} ${month_name} ${year} 12:00:00 +0000")
+    set(entry_open TRUE)
+    list(APPEND versions ${version})
+  elseif(line MATCHES "^## ")
+    message(FATAL_ERROR "${NEWS}:${number}: a version heading is \"## VERSION (YYYY-MM-DD)\"")
+  elseif(entry_open AND line MATCHES "^- (.+)$")
+    string(APPEND text "  * ${CMAKE_MATCH_1}\n")
+  elseif(entry_open AND line MATCHES "^  ([^ ].*)$")
+    string(APPEND text "    ${CMAKE_MATCH_1}\n")
+  elseif(entry_open AND NOT line STREQUAL "")
+    message(FATAL_ERROR "${NEWS}:${number}: inside a version only items \"- ...\" and "
+                        "their lines indented by two spaces")
+  endif()
+endforeach()
+if(NOT entry_open)
+  message(FATAL_ERROR "${NEWS} names no version")
+endif()
+string(APPEND text "${trailer}\n")
+list(GET versions 0 newest)
+if(NOT newest STREQUAL VERSION)
+  message(FATAL_ERROR "${NEWS} begins with ${newest}, not with the project's version ${VERSION}")
+endif()
+
+# Debian's tools want the lines of the changes at most 80 characters long.
+string(REPLACE "\n" ";" out_lines "${text}")
+foreach(line IN LISTS out_lines)
+  string(LENGTH "${line}" length)
+  if(line MATCHES "^  " AND length GREATER 80)
+    message(FATAL_ERROR "${NEWS}: a change line is longer than 80 characters: ${line}")
+  endif()
+endforeach()
+file(WRITE "${OUT}" "${text}")
