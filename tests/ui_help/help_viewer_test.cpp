@@ -167,6 +167,42 @@ TEST(HelpViewer, LinksBackAndForward) {
   v.Quit();
 }
 
+// The arrow keys in the contents show each page in turn.
+TEST(HelpViewer, ArrowKeysInTheContentsShowThePages) {
+  HelpViewer v;
+  v.ShowContents();
+  Activate(v);
+  QListWidget* list = v.ContentsList();
+  list->setFocus();
+  const int row = list->currentRow() < 0 ? 0 : list->currentRow();
+  QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_EQ(list->currentRow(), row + 1);
+  EXPECT_EQ(v.CurrentPage(), list->item(row + 1)->data(Qt::UserRole).toString());
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(v.CurrentPage(), list->item(row + 2)->data(Qt::UserRole).toString());
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(v.CurrentPage(), list->item(row + 1)->data(Qt::UserRole).toString());
+  EXPECT_EQ(QApplication::focusWidget(), list);  // the keys stay in the list
+  v.Quit();
+}
+
+// Help asked for from a window kept on top goes in front of it.
+TEST(HelpViewer, ComesInFrontOfAWindowKeptOnTop) {
+  QWidget owner;
+  owner.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  owner.show();
+  HelpViewer v;
+  v.ShowTopic(80);
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_TRUE(v.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  owner.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  owner.show();
+  v.ShowTopic(40);
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_FALSE(v.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  v.Quit();
+}
+
 TEST(HelpViewer, EscReturnsToThePageThenCloses) {
   HelpViewer v;
   v.ShowSearch();

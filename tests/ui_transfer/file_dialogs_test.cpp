@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -53,6 +54,34 @@ TEST(ProgramFileDialog, ShowsTheTypesOfEachCommandAsDescribed) {
     EXPECT_EQ(dialog.testOption(QFileDialog::DontConfirmOverwrite), !save);
     EXPECT_EQ(NameEdit(&dialog)->text(), "");
   }
+}
+
+// Each dialog opens where it was last accepted in this session; the first
+// time, and for the other dialogs, in the working folder.
+TEST_F(FileDialogsTest, EachDialogRemembersItsFolderForTheSession) {
+  std::filesystem::create_directory(folder / "sub");
+  folder.Write("sub/a.tvl", "x");
+  const QString working = QDir::currentPath();
+  QString opened;
+  driver.When<QFileDialog>("Import", [&](QFileDialog* d) {
+    opened = d->directory().absolutePath();
+    TypeName(d, In("sub/a.tvl"));
+  });
+  ASSERT_TRUE(dialogs.Show(FileCommandDialog(FileCommand::Import)));
+  EXPECT_EQ(opened, working);
+  driver.When<QFileDialog>("Import", [&](QFileDialog* d) {
+    opened = d->directory().absolutePath();
+    QTest::keyClick(d, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(dialogs.Show(FileCommandDialog(FileCommand::Import)));
+  EXPECT_EQ(opened, QDir(In("sub")).absolutePath());
+  driver.When<QFileDialog>("Export", [&](QFileDialog* d) {
+    opened = d->directory().absolutePath();
+    QTest::keyClick(d, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(dialogs.Show(FileCommandDialog(FileCommand::Export)));
+  EXPECT_EQ(opened, working);
+  driver.ExpectDone();
 }
 
 TEST_F(FileDialogsTest, EscCancels) {

@@ -15,7 +15,9 @@ std::optional<std::filesystem::path> QtRateFileChooser::Choose(QWidget& owner) {
   dialog.setNameFilters({QStringLiteral("Exchange rate files (*.xml *.csv)"),
                          QStringLiteral("XML files (*.xml)"), QStringLiteral("CSV files (*.csv)"),
                          QStringLiteral("All files (*)")});
-  dialog.setDirectory(lastFolder_.empty() ? QDir::homePath()
+  // The working folder the first time, as the other File dialogs; then the
+  // folder of the file chosen last in this session.
+  dialog.setDirectory(lastFolder_.empty() ? QDir::currentPath()
                                           : QString::fromStdString(lastFolder_.string()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const std::filesystem::path chosen = dialog.selectedFiles().front().toStdString();

@@ -187,6 +187,10 @@ void HelpViewer::BuildControls() {
   };
   connect(contents_, &QListWidget::itemActivated, this, openItem);
   connect(contents_, &QListWidget::itemClicked, this, openItem);
+  // Moving through the contents with the keys shows each page in turn, as
+  // contents lists do; following the page shown (SourceChanged) is quiet.
+  connect(contents_, &QListWidget::currentItemChanged, this,
+          [openItem](QListWidgetItem* item, QListWidgetItem*) { openItem(item); });
   connect(results_, &QListWidget::itemActivated, this, &HelpViewer::OpenResult);
   connect(results_, &QListWidget::itemClicked, this, &HelpViewer::OpenResult);
   auto runSearch = [this] {
@@ -280,6 +284,16 @@ void HelpViewer::Present() {
     }
     move(frame.topLeft().x() < area.left() ? area.left() : frame.topLeft().x(),
          frame.topLeft().y() < area.top() ? area.top() : frame.topLeft().y());
+  }
+  // Help asked for from a window kept on top goes in front of it, so it is
+  // kept on top as well; otherwise it is an ordinary window.
+  bool onTop = false;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w != this && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+      onTop = true;
+  }
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
   }
   BringToFront(*this);
   if (QWindow* w = windowHandle()) {

@@ -108,9 +108,14 @@ void ProgramFileDialog::accept() {
 std::optional<FileDialogResult> QtFileDialogs::Show(const FileDialogRequest& request) {
   QWidget* owner = owner_ ? owner_.data() : QApplication::activeWindow();
   ProgramFileDialog dialog(request, owner);
+  const auto last = lastFolders_.find(request.title);
+  dialog.setDirectory(last != lastFolders_.end() && QDir(last->second).exists()
+                          ? last->second
+                          : QDir::currentPath());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   std::filesystem::path path = dialog.SelectedPath();
   if (path.empty()) return std::nullopt;
+  lastFolders_[request.title] = QFileInfo(dialog.selectedFiles().first()).absolutePath();
   return FileDialogResult{path, dialog.SelectedType()};
 }
 

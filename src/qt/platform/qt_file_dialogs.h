@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "core/platform/file_dialogs.h"
 
@@ -40,10 +42,13 @@ class QtFileDialogs : public FileDialogs {
   explicit QtFileDialogs(QWidget* owner = nullptr) : owner_(owner) {}
   // The window the dialogs belong to; without one, the active window.
   void SetOwner(QWidget* owner) { owner_ = owner; }
+  // Each dialog (told apart by its title) opens in the folder it was last
+  // accepted in during this session; the first time, in the working folder.
   std::optional<FileDialogResult> Show(const FileDialogRequest& request) override;
 
  private:
   QPointer<QWidget> owner_;
+  std::map<std::string, QString> lastFolders_;
 };
 
 // A path of the file system from a name the user chose.
