@@ -265,6 +265,31 @@ TEST_F(ClipboardTest, FullDialogIsCentredAndNeverOffTheScreensTopLeft) {
   EXPECT_EQ(result, 0);
 }
 
+// The toggle re-creates the window on some platforms; what the user was
+// typing stays as it was: the focus, the caret and the selection.
+TEST_F(ClipboardTest, AlwaysOnTopKeepsWhatWasBeingTyped) {
+  Distance();
+  QApplication::setActiveWindow(Window());
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClicks(C().leftValue, "12");
+  ASSERT_EQ(LeftText(), "12");
+  for (int round = 0; round < 2; ++round) {
+    Window()->Command(cmd::ALWAYS_ON_TOP);
+    QApplication::setActiveWindow(Window());
+    EXPECT_EQ(QApplication::focusWidget(), C().leftValue) << round;
+    EXPECT_FALSE(C().leftValue->hasSelectedText()) << round;
+    EXPECT_EQ(C().leftValue->cursorPosition(), int(LeftText().size())) << round;
+  }
+  QTest::keyClicks(C().leftValue, "3");
+  EXPECT_EQ(LeftText(), "123");
+  // A selection is kept as it was too.
+  C().leftValue->setSelection(1, 2);
+  Window()->Command(cmd::ALWAYS_ON_TOP);
+  QApplication::setActiveWindow(Window());
+  EXPECT_EQ(C().leftValue->selectedText(), "23");
+  EXPECT_EQ(C().leftValue->selectionStart(), 1);
+}
+
 TEST_F(ClipboardTest, AlwaysOnTopIsStoredAndRestored) {
   Distance();
   const QPoint at = Window()->pos();

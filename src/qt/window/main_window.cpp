@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -340,9 +341,36 @@ void MainWindow::PlaceWindow() {
 void MainWindow::SetTopmost(bool on) {
   state_.topmost = on;
   const bool visible = isVisible();
+  // Changing the flag re-creates the window, and the edit that had the
+  // focus would take it back with all its text selected: the focus, the
+  // caret and the selection are kept as they were, until the user acts.
+  QWidget* focus = focusWidget();
+  if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+    keptEdit_ = KeptEdit{edit, edit->cursorPosition(), edit->selectionStart(),
+                         int(edit->selectedText().size())};
+  }
   setWindowFlag(Qt::WindowStaysOnTopHint, on);
   if (visible) show();
+  if (focus) focus->setFocus(Qt::OtherFocusReason);
+  RestoreKeptEdit();
   controls_.checkCommand(cmd::ALWAYS_ON_TOP, on);
+}
+
+void MainWindow::RestoreKeptEdit() {
+  if (!keptEdit_) return;
+  QLineEdit* edit = keptEdit_->edit;
+  const KeptEdit& k = *keptEdit_;
+  if (k.selectionStart >= 0 && k.selectionLength > 0) {
+    // The caret stays at the end of the selection it was at.
+    if (k.caret == k.selectionStart) {
+      edit->setSelection(k.selectionStart + k.selectionLength, -k.selectionLength);
+    } else {
+      edit->setSelection(k.selectionStart, k.selectionLength);
+    }
+  } else {
+    edit->deselect();
+    edit->setCursorPosition(k.caret);
+  }
 }
 
 void MainWindow::SetCalculatorShown(bool shown) {
@@ -568,8 +596,38 @@ void MainWindow::Command(int command) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn &&
-      (watched == controls_.leftValue || watched == controls_.rightValue)) {
+  const bool valueEdit = watched == controls_.leftValue || watched == controls_.rightValue;
+  if (valueEdit && keptEdit_) {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+        keptEdit_.reset();  // the user acts: the usual rules again
+        break;
+      case QEvent::FocusOut: {
+        // Losing the focus with the window (as it is re-created) keeps it.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+            why == Qt::MouseFocusReason || why == Qt::ShortcutFocusReason) {
+          keptEdit_.reset();
+        }
+        break;
+      }
+      case QEvent::FocusIn:
+        // Back after Always On Top re-created the window: as it was.
+        if (keptEdit_->edit == watched &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::TabFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::BacktabFocusReason) {
+          const bool result = QMainWindow::eventFilter(watched, event);
+          RestoreKeptEdit();
+          return result;
+        }
+        keptEdit_.reset();
+        break;
+      default:
+        break;
+    }
+  }
+  if (event->type() == QEvent::FocusIn && valueEdit) {
     static_cast<QLineEdit*>(watched)->selectAll();
   }
   return QMainWindow::eventFilter(watched, event);

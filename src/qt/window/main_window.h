@@ -119,6 +119,16 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   std::unique_ptr<StatusLine> status_;
   std::array<QAbstractButton*, 20> keys_{};
   bool firstRunNoticeDue_ = false;
+  // The value edit that had the focus when Always On Top re-created the
+  // window, with its caret and selection, until the user acts again.
+  struct KeptEdit {
+    QLineEdit* edit = nullptr;
+    int caret = 0;
+    int selectionStart = -1;
+    int selectionLength = 0;
+  };
+  std::optional<KeptEdit> keptEdit_;
+  void RestoreKeptEdit();
   bool closed_ = false;
   // The tables as they were when the running feature command began: a close
   // that comes meanwhile (a stop signal while its dialog is open) saves
