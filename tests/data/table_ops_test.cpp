@@ -97,6 +97,29 @@ TEST_F(TableOpsTest, ExistingPairInEitherDirectionIsReportedAndReplaceable) {
   EXPECT_EQ(data_[5].conversions[1].rate, 0.0625L);
 }
 
+// A name from an older 8-bit file keeps its Windows-1252 bytes and shows the
+// same as the name typed in UTF-8: they are one name, and the stored bytes
+// of the existing record stay as they are.
+TEST_F(TableOpsTest, NamesThatShowTheSameAreOneNameInEitherByteForm) {
+  const std::string cp1252 = "Caf\xE9";  // é as one byte
+  const std::string utf8 = "Caf\xC3\xA9";
+  ASSERT_EQ(Add(8, cp1252, "Tex").result, AddResult::Added);
+  AddOutcome again = Add(8, utf8, "Tex");
+  EXPECT_EQ(again.result, AddResult::Exists);
+  EXPECT_EQ(again.position, 0);
+  EXPECT_EQ(Add(8, "Tex", utf8).result, AddResult::Exists);  // either direction
+  EXPECT_EQ(Units(8), (Strings{cp1252, "Tex"}));
+  EXPECT_EQ(FindUnit(data_, 8, utf8), 0);
+  EXPECT_EQ(FindConversion(data_, 8, utf8, "Tex"), 0);
+  // A new conversion from the typed form reuses the stored unit.
+  ASSERT_EQ(Add(8, utf8, "Mex").result, AddResult::Added);
+  EXPECT_EQ(Units(8), (Strings{cp1252, "Tex", "Mex"}));
+  EXPECT_EQ(Pairs(8)[0], cp1252 + ">Tex");
+  // Different letters stay different; so do ASCII names against 8-bit ones.
+  EXPECT_FALSE(FindUnit(data_, 8, "Caf\xC3\xA8"));  // è
+  EXPECT_FALSE(FindUnit(data_, 8, "Cafe"));
+}
+
 TEST_F(TableOpsTest, NamesAreRespelledBeforeTheDuplicateTest) {
   Add(1, "Metre", "Foot");
   AddOutcome outcome = Add(1, "Foot", "Meter");

@@ -199,6 +199,25 @@ TEST_F(PreferencesCommitTest, UntickedDifferenceStoresNoOffsetButKeepsTheMinutes
   EXPECT_EQ(ClockOffset(), 0);
 }
 
+// A settings file that cannot be written: the data file keeps the clock it
+// had, so the two still agree, and the message says what was not kept.
+TEST_F(PreferencesCommitTest, SettingsThatCannotBeWrittenLeaveTheDataFileAlone) {
+  std::filesystem::create_directory(iniPath);  // a folder where the file should be
+  data[WORLD_TIME].conversions[1].offset = 45;
+  PreferencesValues v = ReadPreferences(settings);
+  v.timeOffsetOn = true;
+  v.minutes = "120";
+  const PreferencesCommit result = Commit(v);
+  EXPECT_FALSE(result.settingsWritten);
+  EXPECT_FALSE(result.clockUpdated);
+  EXPECT_EQ(ClockOffset(), 45);
+  EXPECT_FALSE(std::filesystem::exists(datPath));  // not saved
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            MSG_PREFERENCES_NOT_WRITTEN + iniPath.string() + MSG_PREFERENCES_NOT_WRITTEN_END);
+  EXPECT_EQ(messages.shown[0].icon, MsgIcon::Stop);
+}
+
 TEST_F(PreferencesCommitTest, NoClockRecordWritesTheSettingsAndTellsOnce) {
   data[WORLD_TIME].conversions = {MakeConversion("GMT", "Paris", 1, -60),
                                   MakeConversion("GMT", "Tokyo", 1, -540),
@@ -216,7 +235,8 @@ TEST_F(PreferencesCommitTest, NoClockRecordWritesTheSettingsAndTellsOnce) {
 }
 
 // The settings file cannot be replaced: nothing of it changes, the store's
-// handler tells the user, and the clock is still updated.
+// handler tells the user, and the clock record is left as it was, so that
+// the settings and the data file still agree.
 class FailingRename : public FileWriteOps {
  public:
   bool Rename(const std::filesystem::path&, const std::filesystem::path&) override { return false; }
@@ -236,8 +256,15 @@ TEST_F(PreferencesCommitTest, FailedWritesAreReportedAndTheTablesKeepTheCommit) 
   EXPECT_FALSE(result.settingsWritten);
   EXPECT_EQ(told, 1);
   EXPECT_EQ(test::ReadText(iniPath), "[Tolvan]\nCalculator=0\nCommas=1\n");
-  EXPECT_TRUE(result.clockUpdated);
-  EXPECT_EQ(ClockOffset(), 30);
+  EXPECT_FALSE(result.clockUpdated);
+  EXPECT_EQ(ClockOffset(), 0);
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{MSG_PREFERENCES_NOT_WRITTEN + iniPath.string() +
+                                     MSG_PREFERENCES_NOT_WRITTEN_END});
+  messages.shown.clear();
+  v.minutes = "30";
+  ASSERT_TRUE(Commit(v).clockUpdated);
+  ASSERT_EQ(ClockOffset(), 30);
 
   // The data file cannot be written: its own message, and the table keeps
   // the new offset for the next save.

@@ -248,6 +248,18 @@ TEST(ConversionImport, StoredPairIsOverwrittenInTheOrderOfTheLine) {
   EXPECT_TRUE(bench.data[1].units.empty());  // updating adds no unit
 }
 
+// An import line naming a stored 8-bit name in UTF-8 (or the other way)
+// finds the stored conversion and unit: no look-alike second one is made.
+TEST(ConversionImport, NamesInEitherByteFormFindTheStoredOnes) {
+  ImportBench bench;
+  bench.Add(8, "Caf\xE9", "Tex", 2, 0);
+  EXPECT_TRUE(bench.Conversions("[Miscellaneous]\r\nCaf\xC3\xA9,Tex,3,0\r\n"));
+  ASSERT_EQ(bench.data[8].conversions.size(), 1u);
+  EXPECT_EQ(bench.data[8].conversions[0].rate, 3);
+  EXPECT_TRUE(bench.questions.newQuestions.empty());
+  EXPECT_TRUE(bench.data[8].units.empty());  // updating adds no unit
+}
+
 TEST(ConversionImport, NewConversionQuestionAndItsAnswers) {
   const std::string body = "[Area & Volume]\r\na,b,1,0\r\nc,d,1,0\r\ne,f,1,0";
   const std::string question = "a - b does not exist in Area && Volume\nDo you want to create it?";

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/platform/text_encoding.h"
+
 namespace tolvan {
 
 void SetName(char* field, int size, std::string_view text) {
@@ -24,7 +26,7 @@ ConversionRecord MakeConversion(std::string_view from, std::string_view to, Exte
 std::optional<int> FindUnit(const ConversionData& data, Category category, std::string_view name) {
   const auto& units = data[category].units;
   for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-    if (NameOf(units[i].name) == name) return i;
+    if (SameShownText(NameOf(units[i].name), name)) return i;
   }
   return std::nullopt;
 }
@@ -35,7 +37,9 @@ std::optional<int> FindConversion(const ConversionData& data, Category category,
   for (int i = 0; i < static_cast<int>(conversions.size()); ++i) {
     auto from = NameOf(conversions[i].from);
     auto to = NameOf(conversions[i].to);
-    if ((from == a && to == b) || (from == b && to == a)) return i;
+    if ((SameShownText(from, a) && SameShownText(to, b)) ||
+        (SameShownText(from, b) && SameShownText(to, a)))
+      return i;
   }
   return std::nullopt;
 }

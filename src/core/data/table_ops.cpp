@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/data/spelling.h"
+#include "core/platform/text_encoding.h"
 
 namespace tolvan {
 namespace {
@@ -23,7 +24,8 @@ void Release(Table& table) {
 // True when some conversion of the table names `name` on either side.
 bool NameInUse(const CategoryTables& tables, std::string_view name) {
   for (const auto& record : tables.conversions) {
-    if (NameOf(record.from) == name || NameOf(record.to) == name) return true;
+    if (SameShownText(NameOf(record.from), name) || SameShownText(NameOf(record.to), name))
+      return true;
   }
   return false;
 }
@@ -68,7 +70,7 @@ AddOutcome AddConversion(ConversionData& data, Category category, const Conversi
   // Refuse before changing anything when the units the record introduces
   // would not fit, so a full unit table never leaves a unitless conversion.
   int newUnits = FindUnit(data, category, from) ? 0 : 1;
-  if (to != from && !FindUnit(data, category, to)) ++newUnits;
+  if (!SameShownText(to, from) && !FindUnit(data, category, to)) ++newUnits;
   if (static_cast<int>(tables.units.size()) + newUnits > MAX_UNITS) {
     return {AddResult::TableFull, -1};
   }

@@ -96,6 +96,13 @@ PreferencesCommit CommitPreferences(const PreferencesValues& values, ProfileStor
   }
   PreferencesCommit result;
   result.settingsWritten = settings.WriteAll(batch);
+  if (!result.settingsWritten) {
+    // The clock record would no longer agree with the settings, and a
+    // later OK would reset it: nothing is changed.
+    messages.Error(MSG_PREFERENCES_NOT_WRITTEN + settings.Path().string() +
+                   MSG_PREFERENCES_NOT_WRITTEN_END);
+    return result;
+  }
   result.clockUpdated =
       UpdateClockOffset(data, file, messages, values.timeOffsetOn, values.minutes);
   return result;

@@ -84,8 +84,15 @@ struct SettingWrite {
 // OffsetToGMT. A check box is 1 when ticked, else 0; an empty box is 0.
 std::vector<SettingWrite> PreferencesWrites(const PreferencesValues& values);
 
+// OK when the settings file could not be written: the file, then what that
+// means for the preferences and the data file.
+inline constexpr const char* MSG_PREFERENCES_NOT_WRITTEN = "Can't write the settings file\r\n";
+inline constexpr const char* MSG_PREFERENCES_NOT_WRITTEN_END =
+    "\r\nThe preferences were not kept, and the conversion data file (the clock's "
+    "difference from GMT) was not changed either.";
+
 struct PreferencesCommit {
-  bool settingsWritten = false;  // false: the settings file was not changed
+  bool settingsWritten = false;  // false: the settings file was not changed, nor the data file
   bool clockUpdated = false;     // false: no clock record, or the data file not written
 };
 

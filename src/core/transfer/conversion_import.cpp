@@ -6,6 +6,7 @@
 
 #include "core/data/spelling.h"
 #include "core/data/table_ops.h"
+#include "core/platform/text_encoding.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/setting_keys.h"
 #include "core/settings/user_levels.h"
@@ -96,8 +97,8 @@ class ConversionReader {
       return Step::Stop;
     }
     const bool newFrom = !index_.Unit(category, NameOf(record.from));
-    const bool newTo =
-        NameOf(record.to) != NameOf(record.from) && !index_.Unit(category, NameOf(record.to));
+    const bool newTo = !SameShownText(NameOf(record.to), NameOf(record.from)) &&
+                       !index_.Unit(category, NameOf(record.to));
     if (tables.units.size() + newFrom + newTo > static_cast<std::size_t>(MAX_UNITS)) {
       run_.Stop(line, plain + " already holds as many units as it can (1,927)");
       return Step::Stop;
