@@ -276,8 +276,11 @@ TEST_F(PreferencesTest, NoClockRecordIsToldOnceAndTheDataFileIsNotWritten) {
   EXPECT_EQ(Ini().ReadInt("Tolvan", "OffsetToGMT", 0), 30);
 }
 
-TEST_F(PreferencesTest, FailedWritesAreToldAndTheTablesKeepTheNewOffset) {
+// Neither file can be written: both failures are told, and the clock record
+// keeps the offset the settings still hold, so the two agree.
+TEST_F(PreferencesTest, FailedWritesAreToldAndTheClockStaysWithTheSettings) {
   ASSERT_TRUE(StartWithPreferences());
+  const Extended before = session->Data()[WORLD_TIME].conversions[0].offset;
   // Neither file can be replaced any more: a folder stands in their place.
   fs::remove(IniPath());
   fs::create_directory(IniPath());
@@ -293,8 +296,9 @@ TEST_F(PreferencesTest, FailedWritesAreToldAndTheTablesKeepTheNewOffset) {
   const std::vector<std::string> told = messages.Texts();
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[0].rfind(MSG_CANT_WRITE_SETTINGS, 0), 0u) << told[0];
-  EXPECT_EQ(told[1], MSG_CANT_OPEN_DATA_FILE);  // a folder in its place
-  EXPECT_EQ(session->Data()[WORLD_TIME].conversions[0].offset, 45);
+  EXPECT_EQ(told[1],
+            MSG_PREFERENCES_NOT_WRITTEN + IniPath().string() + MSG_PREFERENCES_NOT_WRITTEN_END);
+  EXPECT_EQ(session->Data()[WORLD_TIME].conversions[0].offset, before);
 }
 
 // Every control can be reached and used from the keyboard, Enter is OK,
