@@ -265,10 +265,10 @@ AskResult Answer(const Reading& reading, std::string_view value, const Conversio
   std::string shown;
   if (g == WORLD_TIME) {
     if (IsCurrentTimeEntry(from.name)) text = std::string(context.currentTime);
-    if (text.empty())
+    if (text.empty()) {
       return Refuse(AskRefusal::NoQuestion,
-                    "Type the time of day first" + std::string(" (for example: 12:30 London "
-                                                               "to Tokyo)."));
+                    "Type the time of day first (for example: 12:30 London to Tokyo).");
+    }
     if (!ValidateTimeText(text) || std::none_of(text.begin(), text.end(), IsDigit)) {
       return Refuse(AskRefusal::NumberRefused,
                     Quoted(text) +

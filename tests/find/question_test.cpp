@@ -139,6 +139,9 @@ TEST(Ask, AnAmbiguousUnitListsItsCandidates) {
   const AskResult cur = AskDefault("1 gallon to l", In(CURRENCY));
   EXPECT_EQ(cur.refusal, AskRefusal::Ambiguous);
   EXPECT_EQ(cur.candidates.size(), 2u);
+  // An abbreviation several units share is in none of their aliases.
+  EXPECT_EQ(AskDefault("1 tbsp to ml").candidates.size(), 3u);
+  EXPECT_EQ(AskDefault("3 cups to ml").refusal, AskRefusal::Ambiguous);
   // Letter case alone tells "mb" nothing.
   EXPECT_EQ(AskDefault("5 gb to mb").refusal, AskRefusal::Ambiguous);
   // A sign found only inside aliases is offered, never taken.

@@ -600,7 +600,7 @@ Gill (imperial): imperial gill
 Fluid ounce (imperial): imp fl oz; UK fl oz; imperial fluid ounce; imperial fluid ounces
 Peck (imperial): imperial peck
 Bushel (imperial): imperial bushel
-Cup (imperial): imperial cup
+Cup (imperial): imperial cup; imperial cups
 Firkin (imperial): firkin
 Kilderkin (imperial): kilderkin
 Gallon (US): US gal; gal (US); US gallon; US gallons
@@ -609,8 +609,8 @@ Pint (US): US pt; US pint; US pints
 Cup (US customary): US cup; US cups
 Gill (US): US gill
 Fluid ounce (US): US fl oz; fl oz (US); US fluid ounce; US fluid ounces
-Tablespoon (US): US tbsp; US tablespoon
-Teaspoon (US): US tsp; US teaspoon
+Tablespoon (US): US tbsp; US tablespoon; US tablespoons
+Teaspoon (US): US tsp; US teaspoon; US teaspoons
 Fluid dram (US): fl dr; US fluid dram
 Barrel (oil): bbl; oil barrel; barrel of oil
 Barrel (US fluid): US fluid barrel
@@ -622,13 +622,14 @@ Gallon (US dry): US dry gallon; dry gal
 Quart (US dry): US dry quart; dry qt
 Pint (US dry): US dry pint; dry pt
 Shot (1.5 US fluid ounces): shot; jigger
-Cup (metric): metric cup
-Tablespoon (metric): metric tablespoon
+Cup (US nutrition, 240 ml): nutrition cup; nutrition cups
+Cup (metric): metric cup; metric cups
+Tablespoon (metric): metric tbsp; metric tablespoon; metric tablespoons
 Dessertspoon: dsp
-Teaspoon (metric): metric teaspoon
-Tablespoon (Australian): Australian tablespoon
+Teaspoon (metric): metric tsp; metric teaspoon; metric teaspoons
+Tablespoon (Australian): Australian tbsp; Australian tablespoon; Australian tablespoons
 Drop (metric, 0.05 ml): drop; drops; gtt
-Cup (Japanese, 200 ml): Japanese cup
+Cup (Japanese, 200 ml): Japanese cup; Japanese cups
 Sho (Japanese): shō; 升
 Go (Japanese): 合
 Wine bottle (75 cl): bottle of wine; wine bottles
