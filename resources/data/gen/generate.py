@@ -6,7 +6,8 @@
 
 Writes resources/data/*.tvl (one conversion file per category), levels.usl,
 SOURCES.md, the tables world_time_zones.tsv (the IANA zone of every World
-Time place) and currency_codes.tsv (ISO 4217 code to unit name), and
+Time place), currency_codes.tsv (ISO 4217 code to unit name) and
+unit_aliases.tsv (the other names of each unit, from aliases.py), and
 tests/dataset/units_map.tsv, the table the data set test checks every unit
 against.  --check also compares every unit that GNU units knows with it
 (relative 1e-12), and every zone's standard offset in the system's time-zone
@@ -21,6 +22,8 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 
+import aliases as alias_defs
+import fold
 import model
 import defs_a  # noqa: F401  (registers its kinds)
 import defs_b  # noqa: F401
@@ -225,6 +228,141 @@ def write_tables():
         f.write("\n".join(rows) + "\n")
 
 
+# The reference units of kinds whose units appear in more than one category
+# under one alias: their quantity and size in SI units, so that the check
+# can tell that Currency's "Kilogram" (commodity weights, counted in grams)
+# is Weight's.
+REF_SI = {
+    "Gram": ("mass", F(1, 1000)), "Kilogram": ("mass", F(1)),
+    "Litre": ("volume", F(1, 1000)), "Cubic metre": ("volume", F(1)),
+    "Megajoule": ("energy", F(10 ** 6)), "Joule": ("energy", F(1)),
+}
+
+
+def plural(name):
+    """The plural of a plain name, or None: "Mile per hour" -> "miles per hour"."""
+    if name in alias_defs.PLURAL_NAMES:
+        return alias_defs.PLURAL_NAMES[name]
+    if "(" in name or name in alias_defs.NO_PLURAL:
+        return None
+    words = name.split(" ")
+    at = len(words) - 1
+    for joint in ("per", "of"):
+        if joint in words[1:]:
+            at = words.index(joint, 1) - 1
+            break
+    word = words[at]
+    low = word.lower()
+    if (len(word) > 1 and word.isupper()) or low in alias_defs.INVARIANT_WORDS \
+            or low.endswith("hertz") or low.endswith("s") or not word.isalpha():
+        return None
+    if low in alias_defs.PLURAL_WORDS:
+        new = alias_defs.PLURAL_WORDS[low]
+        new = new[0].upper() + new[1:] if word[0].isupper() else new
+    elif low.endswith(("ch", "sh", "x", "z")):
+        new = word + "es"
+    elif low.endswith("y") and low[-2:-1] not in "aeiou":
+        new = word[:-1] + "ies"
+    else:
+        new = word + "s"
+    words[at] = new
+    return " ".join(words)
+
+
+def alias_definitions():
+    """(category, unit) -> the aliases written in aliases.py, in their order."""
+    out = {}
+    for cat, block in alias_defs.BLOCKS.items():
+        for line in block.strip().splitlines():
+            if not line.strip():
+                continue
+            name, _, rest = line.partition(": ")
+            key = (cat, name.strip())
+            if key in out:
+                sys.exit(f"aliases.py: {name} twice")
+            out[key] = [a.strip() for a in rest.split(";") if a.strip()]
+    return out
+
+
+def alias_rows():
+    """The rows of unit_aliases.tsv: (category, unit, aliases), checked."""
+    defined = alias_definitions()
+    codes = {name: code for code, name, _ in CODES}
+    units = []  # (category, name, kind or None)
+    for k in model.KINDS:
+        units += [(k.category, u.name, k) for u in k.all_units()]
+    known = {(c, n) for c, n, _ in units}
+    units += [(model.CUR, n, None) for n in codes if (model.CUR, n) not in known]
+    errors = [f"aliases.py: {model.CATEGORIES[c]} has no unit {n!r}"
+              for c, n in defined if (c, n) not in {(c2, n2) for c2, n2, _ in units}]
+    rows = []
+    for cat, name, _ in units:
+        extra = [respell(name, 1)] if respell(name, 1) != name else []
+        names = [name] + extra
+        written = ([codes[name]] if cat == model.CUR and name in codes else []) + \
+            defined.get((cat, name), [])
+        made = extra + ([p for p in map(plural, names) if p] if cat != model.WOR else [])
+        made += [a.replace("²", "^2").replace("³", "^3") for a in written if "²" in a or "³" in a]
+        # Written aliases differ in letter case on purpose ("kB", "KB"); made
+        # ones are dropped when one differing only in case is there.
+        kept = []
+        for a in written + made:
+            if "\t" in a or len(a.encode()) > 60 or not fold.key(a):
+                errors.append(f"{name}: bad alias {a!r}")
+                continue
+            same = fold.key if a in made else fold.cased
+            if fold.key(a) != fold.key(name) and all(same(a) != same(b) for b in kept):
+                kept.append(a)
+        if kept:
+            rows.append((cat, name, kept))
+    errors += check_aliases(rows, units)
+    if errors:
+        sys.exit("\n".join(errors))
+    return rows
+
+
+def check_aliases(rows, units):
+    """An alias, in its letter case, names one unit of a category, and units
+    of different categories only when they are the same quantity."""
+    size = {}
+    for cat, name, k in units:
+        if k is not None and k.ref in REF_SI:
+            dim, f = REF_SI[k.ref]
+            a, b = affine(k)[name]
+            size[(cat, name)] = (dim, a * f, b * f)
+    owners = {}  # cased key -> {(category, unit): is an alias}
+    for cat, name, _ in units:
+        for n in {name, respell(name, 1)}:
+            owners.setdefault(fold.cased(n), {})[(cat, name)] = False
+    for cat, name, aliases in rows:
+        for a in aliases:
+            owners.setdefault(fold.cased(a), {}).setdefault((cat, name), True)
+    errors = []
+    for key, named in owners.items():
+        if len(named) < 2 or not any(named.values()):
+            continue
+        cats = [c for c, _ in named]
+        same = len({size.get(u) for u in named}) == 1 and None not in {size.get(u) for u in named}
+        if len(set(cats)) < len(cats) or not same:
+            errors.append(f"alias {key!r} names " + ", ".join(
+                f"{n} ({model.CATEGORIES[c]})" for c, n in sorted(named)))
+    return errors
+
+
+def write_aliases():
+    rows = ["# Other names of the units of the default data (symbols, abbreviations, plurals",
+            "# and other spellings as people write them), for finding a unit by what people",
+            "# call it and for typed questions such as \"5 mi to km\". Matching ignores letter",
+            "# case, accents, spaces, dots, hyphens and apostrophes; an exact match in letter",
+            "# case ranks first, so \"MB\" is the megabyte and \"Mb\" the megabit. An alias",
+            "# that would name two different units (\"gallon\", \"$\", \"F\") is left out;",
+            "# units the user makes are found by their names only.",
+            "# category<TAB>unit<TAB>alias<TAB>alias... Generated by resources/data/gen/generate.py."]
+    rows += ["\t".join([model.CATEGORIES[c], n] + a) for c, n, a in alias_rows()]
+    with open(os.path.join(DATA, "unit_aliases.tsv"), "w", encoding="utf-8") as f:
+        f.write("\n".join(rows) + "\n")
+
+
 def check_zones():
     """Each zone's standard offset in the system's database is the data's."""
     import datetime
@@ -338,6 +476,7 @@ def main():
     write_map()
     write_sources()
     write_tables()
+    write_aliases()
     total = 0
     for cat in range(9):
         n = sum(len(k.all_units()) for k in model.KINDS if k.category == cat)

@@ -14,6 +14,9 @@ namespace tolvan {
 
 inline constexpr const char* ZONE_TABLE_FILE = "world_time_zones.tsv";
 inline constexpr const char* CURRENCY_TABLE_FILE = "currency_codes.tsv";
+// The other names of the units (read by src/find/alias_table.h), found by
+// FindInstalledFile like the two above.
+inline constexpr const char* ALIAS_TABLE_FILE = "unit_aliases.tsv";
 
 struct ZonePlace {
   std::string place;
