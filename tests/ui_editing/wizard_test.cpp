@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Guidester walked as a user walks it: clicks on the category pictures,
+// The wizard walked as a user walks it: clicks on the category pictures,
 // typing, a held spin, Back, Next, OK and Cancel; then the tables, the data
 // file and the main window's lists.
 #include "core/data/data_file.h"

@@ -24,7 +24,7 @@ using namespace help_test;
 // The topic numbers the windows set: the main window (0 before anything is
 // set, 15 for its four main controls and the calculator pictures, 9 the
 // calculator keys, 64 and 12 the category and level pictures), the menu
-// items and pop-ups, the editing dialogs and every Guidester page, and the
+// items and pop-ups, the editing dialogs and every wizard page, and the
 // import and export commands, Update World Time and Import Exchange Rates.
 const std::set<int> kProgramTopics = {0,  4,  5,  8,  9,  12, 15, 22, 40,  43,  46,
                                       47, 60, 62, 63, 64, 65, 66, 67, 80,  82,  83,

@@ -8,7 +8,7 @@ namespace tolvan {
 namespace {
 
 // Topic numbers as the windows set them: the main window and its menus, the
-// editing dialogs and the pages of the Guidesters, the import and export
+// editing dialogs and the pages of the wizards, the import and export
 // commands, the World Time and exchange-rate commands (120, 121). 0 is the
 // topic before anything has set one.
 constexpr HelpTopic kTopics[] = {

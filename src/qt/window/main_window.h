@@ -61,7 +61,6 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   UnitSelection& Selection() { return selection_; }
   LiveConversion& Live() { return live_; }
   CalculatorPanel& Calc() { return calculator_; }
-  RecentMenu& Recent() { return recent_; }
   StatusLine& Status() { return *status_; }
   QAbstractButton* CalculatorKey(int command) const;
   bool Closed() const { return closed_; }
