@@ -6,6 +6,7 @@
 #include "core/current_data/calendar.h"
 #include "core/current_data/shipped_tables.h"
 #include "core/data/table_ops.h"
+#include "core/platform/help_topics.h"
 #include "qt/current_data/program_data_updates.h"
 #include "qt/current_data/qt_time_zones.h"
 #include "qt/current_data/rate_file_chooser.h"
@@ -90,7 +91,7 @@ TEST_F(DataUpdatesWindowTest, UpdateWorldTimeFollowsSummerTimeAndSaysHowManyPlac
             "World Time has been brought up to date for 2026-07-15 12:00 UTC.\r\n"
             "1 place changed, 1 already right.\r\n"
             "The clock (<Current Time>) is now 60 minutes from GMT, was 0.");
-  EXPECT_EQ(State().helpContext, HELP_UPDATE_WORLD_TIME);
+  EXPECT_EQ(State().helpContext, topic::UPDATE_WORLD_TIME);
   // The other side follows at once; the pair and the typed time stay.
   EXPECT_EQ(LeftUnit(), "Tokyo");
   EXPECT_EQ(RightUnit(), "New York");
@@ -126,7 +127,7 @@ TEST_F(DataUpdatesWindowTest, ImportExchangeRatesThenEuroToYen) {
   EXPECT_EQ(messages.shown[0].text,
             "Exchange rates of 15 July 2026: 4 rates set in Currency & Commodities, each to 1 "
             "Euro.\r\nNew units: US dollar, Japanese yen, Pound sterling, Swiss franc.");
-  EXPECT_EQ(State().helpContext, HELP_EXCHANGE_RATES);
+  EXPECT_EQ(State().helpContext, topic::EXCHANGE_RATES);
   // The lists hold the new units; the pair stays.
   const auto left = Entries(*C().leftUnits);
   EXPECT_NE(std::find(left.begin(), left.end(), "Japanese yen"), left.end());
@@ -234,10 +235,10 @@ TEST_F(DataUpdatesWindowTest, FollowDaylightSavingUpdatesWorldTimeAtEveryStart) 
 }
 
 TEST(DataUpdatesHelp, BothCommandsHaveTheirPages) {
-  ASSERT_NE(FindHelpTopic(HELP_UPDATE_WORLD_TIME), nullptr);
-  EXPECT_EQ(FindHelpTopic(HELP_UPDATE_WORLD_TIME)->page, "update_world_time.html");
-  ASSERT_NE(FindHelpTopic(HELP_EXCHANGE_RATES), nullptr);
-  EXPECT_EQ(FindHelpTopic(HELP_EXCHANGE_RATES)->page, "exchange_rates.html");
+  ASSERT_NE(FindHelpTopic(topic::UPDATE_WORLD_TIME), nullptr);
+  EXPECT_EQ(FindHelpTopic(topic::UPDATE_WORLD_TIME)->page, "update_world_time.html");
+  ASSERT_NE(FindHelpTopic(topic::EXCHANGE_RATES), nullptr);
+  EXPECT_EQ(FindHelpTopic(topic::EXCHANGE_RATES)->page, "exchange_rates.html");
 }
 
 }  // namespace

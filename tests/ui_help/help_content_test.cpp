@@ -10,6 +10,7 @@
 
 #include "core/editing/user_levels_rules.h"
 #include "core/editing/wizard_pages.h"
+#include "core/platform/help_topics.h"
 #include "core/window/status_tables.h"
 #include "qt/platform/help_index.h"
 #include "qt/platform/help_viewer.h"
@@ -48,8 +49,7 @@ TEST(HelpContent, EveryTopicTheTablesAskForHasAPage) {
         asked.push_back(WizardPageOf(action, page, c).helpTopic);
     }
   }
-  asked.insert(asked.end(),
-               {QUICK_EDIT_HELP_TOPIC, USER_LEVELS_HELP_TOPIC, PREFERENCES_HELP_TOPIC});
+  asked.insert(asked.end(), {topic::QUICK_EDIT, topic::EDIT_USER_LEVELS, topic::PREFERENCES});
   for (int topic : asked) EXPECT_NE(FindHelpTopic(topic), nullptr) << topic;
 }
 

@@ -5,6 +5,7 @@
 #include "core/current_data/shipped_tables.h"
 #include "core/current_data/world_time_update.h"
 #include "core/data/data_file.h"
+#include "core/platform/help_topics.h"
 #include "core/platform/message_box.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/user_levels.h"
@@ -56,7 +57,7 @@ bool ProgramDataUpdates::Update(bool& changed, std::string& report) {
 }
 
 bool ProgramDataUpdates::UpdateWorldTime(DialogOwner owner) {
-  owner.state.helpContext = HELP_UPDATE_WORLD_TIME;
+  owner.state.helpContext = topic::UPDATE_WORLD_TIME;
   bool changed = false;
   std::string report;
   if (!Update(changed, report)) return false;
@@ -72,7 +73,7 @@ void ProgramDataUpdates::UpdateWorldTimeAtStart(DialogOwner) {
 }
 
 bool ProgramDataUpdates::ImportExchangeRates(DialogOwner owner) {
-  owner.state.helpContext = HELP_EXCHANGE_RATES;
+  owner.state.helpContext = topic::EXCHANGE_RATES;
   const auto codes = LoadCurrencyTable(Table(tables_.currencies, CURRENCY_TABLE_FILE));
   if (!codes.table) {
     messages_.Error(

@@ -3,6 +3,7 @@
 
 #include "core/editing/wizard_pages.h"
 #include "core/platform/dialog_runner.h"
+#include "core/platform/help_topics.h"
 #include "qt/editing/about_dialog.h"
 #include "qt/editing/quick_edit_dialog.h"
 #include "qt/editing/user_levels_dialog.h"
@@ -44,7 +45,7 @@ int ProgramEditingDialogs::RunQuickEdit(bool, DialogOwner owner) {
   // so that Cancel can put them back.
   QuickEditModel model(state_, {data_, settings_, services_.messages, services_.countryCode});
   model.Open(owner.state.currentCategory, owner.state.lastListChanged);
-  owner.state.helpContext = QUICK_EDIT_HELP_TOPIC;
+  owner.state.helpContext = topic::QUICK_EDIT;
   QuickEditDialog dialog(model, {owner, services_.help, services_.timers},
                          owner.state.display.commas != 0);
   OpenDialog open(open_, dialog.RateLine());
