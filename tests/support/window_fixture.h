@@ -30,7 +30,7 @@ namespace tolvan {
 // the test's function when it has set one.
 struct ScriptedFeatures : EditingDialogs, PreferencesDialog, TransferCommands {
   std::function<void(WizardAction)> wizard;
-  std::function<int(bool fromList)> quickEdit;
+  std::function<int()> quickEdit;
   std::function<int()> userLevels;
   std::function<void()> about;
   std::function<void()> preferences;
@@ -42,9 +42,7 @@ struct ScriptedFeatures : EditingDialogs, PreferencesDialog, TransferCommands {
   void RunWizard(WizardAction a, DialogOwner) override {
     if (wizard) wizard(a);
   }
-  int RunQuickEdit(bool fromList, DialogOwner) override {
-    return quickEdit ? quickEdit(fromList) : 0;
-  }
+  int RunQuickEdit(DialogOwner) override { return quickEdit ? quickEdit() : 0; }
   int RunEditUserLevels(DialogOwner) override { return userLevels ? userLevels() : 0; }
   void RunAbout(DialogOwner) override {
     if (about) about();

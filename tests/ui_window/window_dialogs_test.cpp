@@ -2,6 +2,7 @@
 // What the window does around the dialogs it opens, and start-up placement.
 #include <QDialog>
 
+#include "tests/editing/editing_support.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
@@ -29,10 +30,10 @@ TEST_F(AroundDialogsTest, PreferencesReformatsFromTheFocusedSide) {
   EXPECT_EQ(LeftText(), "1.2");
 }
 
-TEST_F(AroundDialogsTest, CancelledQuickEditReloadsTheDataFile) {
+TEST_F(AroundDialogsTest, CancelledQuickEditPutsTheTablesBack) {
   Distance();
   ScriptedFeatures features;
-  features.quickEdit = [this](bool) {
+  features.quickEdit = [this] {
     session->Data()[1].conversions.clear();
     return 0;  // cancelled
   };
@@ -47,6 +48,35 @@ TEST_F(AroundDialogsTest, CancelledQuickEditReloadsTheDataFile) {
   auto left = Entries(*C().leftUnits);
   EXPECT_NE(std::find(left.begin(), left.end(), "Yard"), left.end());
   EXPECT_EQ(LeftUnit(), "Kilometre");  // the remembered pair comes back
+}
+
+// One restore for every way in: the copy the window kept in memory, not the
+// file (which something else may have written meanwhile).
+TEST_F(AroundDialogsTest, CancelPutsBackTheTablesInMemoryHoweverTheCommandWasOpened) {
+  Distance();
+  ScriptedFeatures features;
+  ConversionData other = SampleConversionData();
+  other[1].conversions.clear();
+  auto cancel = [&] {
+    session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
+    EXPECT_TRUE(WriteData(other));
+    return 0;
+  };
+  features.quickEdit = cancel;
+  features.userLevels = cancel;
+  ASSERT_TRUE(Start(features.All()));
+  const ConversionData before = session->Data();
+  const auto sameAsBefore = [&] { return test::SameTables(session->Data(), before); };
+  Window()->Command(cmd::QUICK_EDIT);
+  EXPECT_TRUE(sameAsBefore()) << "Quick Edit from the menu";
+  Window()->Command(cmd::EDIT_USER_LEVELS);
+  EXPECT_TRUE(sameAsBefore()) << "Edit User Levels";
+  ListBox* list = C().leftUnits;
+  const QPoint at = list->visualItemRect(list->item(0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(sameAsBefore()) << "Quick Edit from a double-click";
 }
 
 TEST_F(AroundDialogsTest, AFileThatCouldNotBeWrittenIsNotReadBack) {

@@ -63,7 +63,7 @@ TEST_F(LifecycleTest, EditingLockGraysNineCommandsForTheWholeRun) {
   Ini().WriteInt("Tolvan", "Edit", 0);
   int quickEdits = 0;
   ScriptedFeatures features;
-  features.quickEdit = [&](bool) {
+  features.quickEdit = [&] {
     ++quickEdits;
     return 1;
   };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/window/tables_before_command.h"
 #include "qt/window/calculator_panel.h"
 #include "qt/window/clipboard_commands.h"
 #include "qt/window/live_conversion.h"
@@ -119,10 +120,8 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   std::array<QAbstractButton*, 20> keys_{};
   bool firstRunNoticeDue_ = false;
   bool closed_ = false;
-  // The tables as they were when the running feature command began: a close
-  // that comes meanwhile (a stop signal while its dialog is open) saves
-  // these, as the command's Cancel would leave them, not half its work.
-  std::optional<ConversionData> tablesBeforeCommand_;
+  // The tables as they were when the running feature command began.
+  TablesBeforeCommand tablesBeforeCommand_;
 };
 
 }  // namespace tolvan
