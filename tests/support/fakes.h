@@ -3,10 +3,12 @@
 // Scriptable fakes of the platform services, for tests.
 #include <deque>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/platform/clock.h"
+#include "core/platform/cursor.h"
 #include "core/platform/message_box.h"
 #include "core/platform/timer_service.h"
 
@@ -61,6 +63,24 @@ class FakeTimerService : public TimerService {
   bool IsRunning(WindowId window, int timer) const override {
     return running.count({window, timer}) != 0;
   }
+};
+
+// Records the cursor's changes: "W" for the wait cursor, "A" for the arrow.
+class FakeCursor : public CursorService {
+ public:
+  bool wait = false;
+  int waits = 0;
+  std::string log;
+  void ShowWait() override {
+    wait = true;
+    ++waits;
+    log += 'W';
+  }
+  void ShowArrow() override {
+    wait = false;
+    log += 'A';
+  }
+  bool WaitShowing() const override { return wait; }
 };
 
 class FakeClock : public Clock {

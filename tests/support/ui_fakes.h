@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/platform/clipboard.h"
-#include "core/platform/cursor.h"
 #include "core/platform/dialog_runner.h"
 #include "core/platform/help_engine.h"
 #include "core/platform/screen_metrics.h"
@@ -59,18 +58,6 @@ class FakeClipboard : public Clipboard {
     text = t;
     return true;
   }
-};
-
-class FakeCursor : public CursorService {
- public:
-  bool wait = false;
-  int waits = 0;
-  void ShowWait() override {
-    wait = true;
-    ++waits;
-  }
-  void ShowArrow() override { wait = false; }
-  bool WaitShowing() const override { return wait; }
 };
 
 // Records every request as a short text: "topic 80", "contents", "helponhelp",

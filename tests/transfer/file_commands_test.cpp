@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/data/faulty_file_ops.h"
 #include "tests/support/fake_file_dialogs.h"
 #include "tests/support/fake_import_questions.h"
+#include "tests/support/faulty_file_ops.h"
 #include "tests/support/ui_fakes.h"
 #include "transfer_support.h"
 

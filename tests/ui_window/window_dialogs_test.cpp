@@ -2,7 +2,7 @@
 // What the window does around the dialogs it opens, and start-up placement.
 #include <QDialog>
 
-#include "tests/editing/editing_support.h"
+#include "tests/support/editing_support.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
