@@ -84,6 +84,7 @@ TEST_F(DataUpdatesWindowTest, UpdateWorldTimeFollowsSummerTimeAndSaysHowManyPlac
   StartWithUpdates();
   Type(C().leftValue, "21:00");
   EXPECT_EQ(RightText(), "7:00");  // standard time: 12:00 GMT
+  messages.answers.push_back(MsgAnswer::Ok);
   Choose(cmd::UPDATE_WORLD_TIME);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
@@ -110,6 +111,7 @@ TEST_F(DataUpdatesWindowTest, UpdateWorldTimeFollowsSummerTimeAndSaysHowManyPlac
 
   // Again at once: nothing left to change, nothing saved.
   const auto written = std::filesystem::last_write_time(DataPath());
+  messages.answers.push_back(MsgAnswer::Ok);
   Choose(cmd::UPDATE_WORLD_TIME);
   EXPECT_NE(messages.shown.back().text.find("0 places changed, 2 already right."),
             std::string::npos);
@@ -120,6 +122,7 @@ TEST_F(DataUpdatesWindowTest, ImportExchangeRatesThenEuroToYen) {
   SetView(CURRENCY, "Euro", "Deutsche Mark");
   StartWithUpdates();
   chooser.file = FIXTURES / "daily.xml";
+  messages.answers.push_back(MsgAnswer::Ok);
   Choose(cmd::IMPORT_EXCHANGE_RATES);
   EXPECT_EQ(chooser.asked, 1);
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -153,6 +156,7 @@ TEST_F(DataUpdatesWindowTest, AFaultyRateFileChangesNothing) {
     SCOPED_TRACE(bad);
     messages.shown.clear();
     chooser.file = FIXTURES / bad;
+    messages.answers.push_back(MsgAnswer::Ok);
     Choose(cmd::IMPORT_EXCHANGE_RATES);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Stop);
@@ -183,6 +187,7 @@ TEST_F(DataUpdatesWindowTest, MissingTablesAreNamedAndChangeNothing) {
   ASSERT_TRUE(session->Start(MainWindowFeatures{.updates = updates.get()}));
   const std::string before = test::ReadText(DataPath());
   chooser.file = FIXTURES / "daily.xml";
+  messages.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
   Window()->Command(cmd::UPDATE_WORLD_TIME);
   Window()->Command(cmd::IMPORT_EXCHANGE_RATES);
   ASSERT_EQ(messages.shown.size(), 2u);

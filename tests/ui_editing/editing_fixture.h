@@ -30,6 +30,7 @@ class EditingWindowTest : public WindowTest {
   void TearDown() override {
     session.reset();
     editing.reset();
+    WindowTest::TearDown();
   }
 
   // Starts the session with the program's editing dialogs.

@@ -86,6 +86,7 @@ TEST_F(AroundDialogsTest, AFileThatCouldNotBeWrittenIsNotReadBack) {
   ASSERT_TRUE(Start(features.All()));
   session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
   BlockDataSaves();
+  messages.answers.push_back(MsgAnswer::Ok);
   Window()->Command(cmd::EDIT_USER_LEVELS);
   EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE}));
   EXPECT_EQ(session->Data()[1].conversions.back().rate, 3);  // still in memory
