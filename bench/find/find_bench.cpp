@@ -26,7 +26,7 @@ ConversionData DefaultData() {
   ConversionData data;
   FakeMessageBoxes messages;
   FakeImportQuestions questions;
-  questions.defaultNew = NewConversionAnswer::YesToAll;
+  questions.AnswerEveryNew(NewConversionAnswer::YesToAll);
   ProfileStore settings(fs::temp_directory_path() / "tolvan-find-bench-no-such.ini");
   ImportContext context{data, messages, questions, settings, 44};
   std::vector<fs::path> files;

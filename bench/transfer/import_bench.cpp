@@ -44,7 +44,7 @@ struct ImportBench {
   FakeImportQuestions questions;
   ProfileStore settings{std::filesystem::temp_directory_path() / "tolvan-bench-none.ini"};
 
-  ImportBench() { questions.defaultNew = NewConversionAnswer::YesToAll; }
+  ImportBench() { questions.AnswerEveryNew(NewConversionAnswer::YesToAll); }
   bool Run(ConversionData& data) {
     ImportContext context{data, messages, questions, settings, 44, nullptr};
     messages.shown.clear();

@@ -70,7 +70,6 @@ void BM_OpenEditUserLevelsFullCategory(benchmark::State& state) {
   owner.resize(529, 300);
   owner.show();
   FakeDialogRunner runner;
-  runner.defaultResult = 0;
   for (auto _ : state) {
     runner.Expect("EditUser", PaintAndCancel);
     RunEditUserLevelsDialog(DialogOwner{owner, windowState}, data, editing, runner);

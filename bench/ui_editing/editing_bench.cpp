@@ -78,7 +78,7 @@ void BM_OpenQuickEdit(benchmark::State& state) {
   EditingPlace place;
   for (auto _ : state) {
     place.ShowAndEnd("Edit");
-    place.editing->RunQuickEdit(true, DialogOwner{*place.Window(), place.Window()->State()});
+    place.editing->RunQuickEdit(DialogOwner{*place.Window(), place.Window()->State()});
   }
 }
 BENCHMARK(BM_OpenQuickEdit)->Unit(benchmark::kMillisecond);
@@ -98,7 +98,7 @@ void BM_SpinStep(benchmark::State& state) {
     QTest::mouseRelease(spin, Qt::LeftButton, {}, QPoint(8, 5));
     return 0;
   });
-  place.editing->RunQuickEdit(true, DialogOwner{*place.Window(), place.Window()->State()});
+  place.editing->RunQuickEdit(DialogOwner{*place.Window(), place.Window()->State()});
 }
 BENCHMARK(BM_SpinStep)->Unit(benchmark::kMicrosecond);
 

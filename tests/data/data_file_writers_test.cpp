@@ -16,8 +16,8 @@
 #include "byte_builder.h"
 #include "core/data/data_file.h"
 #include "core/data/data_file_format.h"
-#include "faulty_file_ops.h"
 #include "tests/support/fakes.h"
+#include "tests/support/faulty_file_ops.h"
 
 namespace tolvan {
 namespace {

@@ -13,9 +13,9 @@
 #include "core/data/table_ops.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/user_levels.h"
-#include "faulty_file_ops.h"
 #include "tests/support/failing_allocations.h"
 #include "tests/support/fakes.h"
+#include "tests/support/faulty_file_ops.h"
 
 namespace tolvan {
 namespace {

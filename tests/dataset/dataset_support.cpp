@@ -66,7 +66,7 @@ ConversionData LoadDefaultData(int countryCode, FakeMessageBoxes& messages) {
 
   ConversionData data;
   FakeImportQuestions questions;
-  questions.defaultNew = NewConversionAnswer::YesToAll;
+  questions.AnswerEveryNew(NewConversionAnswer::YesToAll);
   // A settings file that does not exist: the import's defaults apply.
   ProfileStore settings(fs::path(testing::TempDir()) / "tolvan-dataset-no-such.ini");
   ImportContext context{data, messages, questions, settings, countryCode};

@@ -4,7 +4,7 @@
 
 #include "core/editing/conversion_choice.h"
 #include "core/editing/wizard_pages.h"
-#include "editing_support.h"
+#include "tests/support/editing_support.h"
 
 namespace tolvan {
 namespace {

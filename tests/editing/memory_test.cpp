@@ -8,7 +8,7 @@
 #include <set>
 
 #include "core/editing/editing_texts.h"
-#include "editing_support.h"
+#include "tests/support/editing_support.h"
 #include "tests/support/failing_allocations.h"
 
 namespace tolvan {

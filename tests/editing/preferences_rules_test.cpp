@@ -10,8 +10,8 @@
 #include "core/engine/time_text.h"
 #include "core/files/safe_file.h"
 #include "core/settings/profile_store.h"
-#include "tests/data/faulty_file_ops.h"
 #include "tests/support/fakes.h"
+#include "tests/support/faulty_file_ops.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editing_support.h"
+#include "core/window/tables_before_command.h"
+#include "tests/support/editing_support.h"
 
 namespace tolvan {
 namespace {
@@ -63,8 +64,11 @@ TEST_F(QuickEditModelTest, OnlyTheEditedBoxIsReadBack) {
   EXPECT_EQ(data[4].conversions[1].offset, 273.15L);
 }
 
+// Cancel: the window puts back the copy it kept when the command began.
 TEST_F(QuickEditModelTest, CancelPutsBackEveryChange) {
   const ConversionData before = data;
+  TablesBeforeCommand kept;
+  const auto keep = kept.Keep(data);
   Remember(1, "Mile", "Foot");
   Open(1);
   NumberTexts boxes = Untouched();
@@ -75,7 +79,7 @@ TEST_F(QuickEditModelTest, CancelPutsBackEveryChange) {
   quick->ChooseCategory(2, Untouched());
   quick->DeleteAll();
   EXPECT_TRUE(data[2].conversions.empty());
-  quick->Cancel();
+  kept.PutBack(data);
   EXPECT_TRUE(test::SameTables(data, before));
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/editing/editing_texts.h"
-#include "editing_support.h"
+#include "tests/support/editing_support.h"
 
 namespace tolvan {
 namespace {

@@ -9,37 +9,61 @@
 #include <vector>
 
 #include "core/platform/clipboard.h"
-#include "core/platform/cursor.h"
 #include "core/platform/dialog_runner.h"
 #include "core/platform/help_engine.h"
 #include "core/platform/screen_metrics.h"
 #include "core/platform/single_instance.h"
+#include "tests/support/scripted_fake.h"
 
 namespace tolvan {
 
 // Runs a script instead of a modal loop. The script for a template name gets
 // the dialog (downcast it to drive the controls) and returns the result.
-// A dialog without a script is answered with defaultResult. Every run is
-// recorded by template name.
-class FakeDialogRunner : public DialogRunner {
+// A dialog without a script is unscripted: it ends at once with 0 (Cancel)
+// and ScriptProblems names it. Every run is recorded by template name.
+class FakeDialogRunner : public DialogRunner, public ScriptedFake {
  public:
   using Script = std::function<int(ModalDialog&)>;
   std::map<std::string, std::deque<Script>> scripts;
   std::vector<std::string> opened;
-  int defaultResult = 0;
 
   void Expect(const std::string& templateName, Script script) {
     scripts[templateName].push_back(std::move(script));
+  }
+  // The next dialog of this template ends at once with `result`.
+  void Answer(const std::string& templateName, int result) {
+    Expect(templateName, [result](ModalDialog&) { return result; });
   }
   int Run(ModalDialog& dialog) override {
     std::string name = dialog.TemplateName();
     opened.push_back(name);
     auto it = scripts.find(name);
-    if (it == scripts.end() || it->second.empty()) return defaultResult;
+    if (it == scripts.end() || it->second.empty()) {
+      unscripted_.push_back(name);
+      return 0;
+    }
     Script s = std::move(it->second.front());
     it->second.pop_front();
     return s(dialog);
   }
+
+  std::vector<std::string> ScriptProblems() const override {
+    std::vector<std::string> p;
+    for (const auto& n : unscripted_) p.push_back("unscripted dialog \"" + n + "\"");
+    for (const auto& [name, left] : scripts) {
+      if (!left.empty())
+        p.push_back(std::to_string(left.size()) + " script(s) for dialog \"" + name +
+                    "\" never used");
+    }
+    return p;
+  }
+  void ClearScriptProblems() override {
+    unscripted_.clear();
+    scripts.clear();
+  }
+
+ private:
+  std::vector<std::string> unscripted_;
 };
 
 class FakeClipboard : public Clipboard {
@@ -59,18 +83,6 @@ class FakeClipboard : public Clipboard {
     text = t;
     return true;
   }
-};
-
-class FakeCursor : public CursorService {
- public:
-  bool wait = false;
-  int waits = 0;
-  void ShowWait() override {
-    wait = true;
-    ++waits;
-  }
-  void ShowArrow() override { wait = false; }
-  bool WaitShowing() const override { return wait; }
 };
 
 // Records every request as a short text: "topic 80", "contents", "helponhelp",

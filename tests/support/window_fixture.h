@@ -30,7 +30,7 @@ namespace tolvan {
 // the test's function when it has set one.
 struct ScriptedFeatures : EditingDialogs, PreferencesDialog, TransferCommands {
   std::function<void(WizardAction)> wizard;
-  std::function<int(bool fromList)> quickEdit;
+  std::function<int()> quickEdit;
   std::function<int()> userLevels;
   std::function<void()> about;
   std::function<void()> preferences;
@@ -42,9 +42,7 @@ struct ScriptedFeatures : EditingDialogs, PreferencesDialog, TransferCommands {
   void RunWizard(WizardAction a, DialogOwner) override {
     if (wizard) wizard(a);
   }
-  int RunQuickEdit(bool fromList, DialogOwner) override {
-    return quickEdit ? quickEdit(fromList) : 0;
-  }
+  int RunQuickEdit(DialogOwner) override { return quickEdit ? quickEdit() : 0; }
   int RunEditUserLevels(DialogOwner) override { return userLevels ? userLevels() : 0; }
   void RunAbout(DialogOwner) override {
     if (about) about();
@@ -116,6 +114,11 @@ struct ProgramPlace {
   MainWindow* Window() { return session->Window(); }
 };
 
+// A window test. It fails when the window showed a message box, a dialog
+// or (with Watch) a file dialog or question that the test did not script,
+// and when a scripted answer was left unused: the fakes answer such a box
+// so that the test goes on, and TearDown reports it. A fixture that
+// overrides TearDown ends with WindowTest::TearDown().
 class WindowTest : public ::testing::Test, public ProgramPlace {
  protected:
   void SetUp() override {
@@ -124,7 +127,40 @@ class WindowTest : public ::testing::Test, public ProgramPlace {
     ini.WriteInt("Tolvan", "Calculator", 0);
     ini.WriteInt("Tolvan", "SetTimeZone", 0);  // no first-run notice
   }
-  void TearDown() override { session.reset(); }
+  // The session ends first: what its close shows is part of the test.
+  void TearDown() override {
+    session.reset();
+    CheckScripts();
+  }
+
+  // Another fake the verdict covers: the file dialogs or import questions
+  // a test gives the commands it makes (a member of the fixture, so that it
+  // outlives TearDown).
+  void Watch(ScriptedFake& fake) { watched_.push_back(&fake); }
+  // Everything the fakes met unscripted and every script entry left
+  // unused so far, one line each.
+  std::vector<std::string> ScriptVerdict() const {
+    std::vector<std::string> all;
+    std::vector<const ScriptedFake*> fakes{&messages, &dialogs};
+    fakes.insert(fakes.end(), watched_.begin(), watched_.end());
+    for (const ScriptedFake* f : fakes) {
+      for (std::string& p : f->ScriptProblems()) all.push_back(std::move(p));
+    }
+    return all;
+  }
+  // Fails the test once with the verdict when it is not empty, then starts
+  // a new one.
+  void CheckScripts() {
+    const std::vector<std::string> verdict = ScriptVerdict();
+    if (!verdict.empty()) {
+      std::string text = "the window and the test's scripts disagree:";
+      for (const std::string& line : verdict) text += "\n  " + line;
+      ADD_FAILURE() << text;
+    }
+    messages.ClearScriptProblems();
+    dialogs.ClearScriptProblems();
+    for (ScriptedFake* f : watched_) f->ClearScriptProblems();
+  }
 
   // F1 pressed in a modal dialog of the window (shown for the key, then
   // hidden again).
@@ -192,6 +228,9 @@ class WindowTest : public ::testing::Test, public ProgramPlace {
     edit->selectAll();
   }
   std::string IniText() const { return test::ReadText(IniPath()); }
+
+ private:
+  std::vector<ScriptedFake*> watched_;
 };
 
 }  // namespace tolvan

@@ -180,7 +180,7 @@ TEST(ConversionImport, UnknownSectionAsksForACategory) {
   for (const auto& c : cases) {
     ImportBench bench;
     bench.questions.categoryAnswers = {5};
-    bench.questions.defaultNew = NewConversionAnswer::Yes;
+    bench.questions.AnswerEveryNew(NewConversionAnswer::Yes);
     EXPECT_TRUE(bench.Conversions(c.section + "\r\na,b,1,0")) << c.section;
     ASSERT_EQ(bench.questions.categoryQuestions.size(), 1u);
     EXPECT_EQ(bench.questions.categoryQuestions[0],
@@ -192,7 +192,7 @@ TEST(ConversionImport, UnknownSectionAsksForACategory) {
 
 TEST(ConversionImport, CancelledCategoryStopsAfterTheLinesBefore) {
   ImportBench bench;
-  bench.questions.defaultNew = NewConversionAnswer::Yes;
+  bench.questions.AnswerEveryNew(NewConversionAnswer::Yes);
   EXPECT_FALSE(bench.Conversions("[Distance]\r\na,b,1,0\r\n[Nowhere]\r\nc,d,1,0"));
   EXPECT_EQ(Names(bench.data[1]), "a>b;");
   ASSERT_EQ(bench.messages.Texts(),
@@ -203,7 +203,7 @@ TEST(ConversionImport, CancelledCategoryStopsAfterTheLinesBefore) {
 TEST(ConversionImport, RecordBeforeAnySectionAsksOnce) {
   ImportBench bench;
   bench.questions.categoryAnswers = {2};
-  bench.questions.defaultNew = NewConversionAnswer::Yes;
+  bench.questions.AnswerEveryNew(NewConversionAnswer::Yes);
   EXPECT_TRUE(bench.Conversions("a,b,1,0\r\nc,d,2,0\r\n[Speed]\r\ne,f,1,0"));
   EXPECT_EQ(bench.questions.categoryQuestions,
             std::vector<std::string>{"Import halted. Error in line 2\r\na,b,1,0\r\n"
@@ -327,7 +327,7 @@ TEST(ConversionImport, NewUnitsGetTheMaskOfTheSettings) {
     bench.Add(1, "a", "x", 1, 0);
     bench.Unit(1, "a", 1);
     bench.Unit(1, "x", 1);
-    bench.questions.defaultNew = NewConversionAnswer::Yes;
+    bench.questions.AnswerEveryNew(NewConversionAnswer::Yes);
     EXPECT_TRUE(bench.Conversions("[Distance]\r\na,b,1,0\r\nx,a,2,0\r\nc,c,1,0"));
     const std::string m = std::to_string(c.mask);
     // a to b adds only b; the pair x, a is an update; c to c adds c once.
@@ -340,7 +340,7 @@ TEST(ConversionImport, NamesAreRespelledBeforeMatching) {
   ImportBench us;
   us.SetCountry(1);
   us.Add(1, "Meter", "Inch", 39, 0);
-  us.questions.defaultNew = NewConversionAnswer::Yes;
+  us.questions.AnswerEveryNew(NewConversionAnswer::Yes);
   EXPECT_TRUE(
       us.Conversions("[Distance]\r\nMetre,Inch,39.37,0\r\nKilometre,Mile,0.62,0\r\n"
                      "Diameter in metre,Millimetre,1,0"));
@@ -350,7 +350,7 @@ TEST(ConversionImport, NamesAreRespelledBeforeMatching) {
             "Kilometer - Mile does not exist in Distance\nDo you want to create it?");
 
   ImportBench gb;
-  gb.questions.defaultNew = NewConversionAnswer::Yes;
+  gb.questions.AnswerEveryNew(NewConversionAnswer::Yes);
   EXPECT_TRUE(gb.Conversions("[Area & Volume]\r\nLiter,Cubic meter,0.001,0"));
   EXPECT_EQ(Names(gb.data[6]), "Litre>Cubic metre;");
   EXPECT_EQ(Units(gb.data[6]), "Litre=15;Cubic metre=15;");
@@ -382,7 +382,7 @@ TEST(ConversionImport, LongLineOrLargeTextIsRefusedBeforeAnyChange) {
   };
   for (const auto& c : cases) {
     ImportBench bench;
-    bench.questions.defaultNew = NewConversionAnswer::Yes;
+    bench.questions.AnswerEveryNew(NewConversionAnswer::Yes);
     EXPECT_EQ(ImportText(bench.context, c.text, ImportKind::Conversions), c.message == nullptr);
     EXPECT_EQ(Names(bench.data[1]), c.names);
     if (c.message) {
@@ -395,7 +395,7 @@ TEST(ConversionImport, LongLineOrLargeTextIsRefusedBeforeAnyChange) {
 
 TEST(ConversionImport, FullTablesStopTheImport) {
   ImportBench bench;
-  bench.questions.defaultNew = NewConversionAnswer::Yes;
+  bench.questions.AnswerEveryNew(NewConversionAnswer::Yes);
   for (int i = 0; i < MAX_CONVERSIONS; ++i) {
     std::string n = std::to_string(i);
     bench.Add(1, ("f" + n).c_str(), ("t" + n).c_str(), 1, 0);
@@ -407,7 +407,7 @@ TEST(ConversionImport, FullTablesStopTheImport) {
             Aborted(3, "f5,new,2,0", "Distance already holds as many conversions as it can (799)"));
 
   ImportBench units;
-  units.questions.defaultNew = NewConversionAnswer::Yes;
+  units.questions.AnswerEveryNew(NewConversionAnswer::Yes);
   for (int i = 0; i < MAX_UNITS - 1; ++i) units.Unit(2, ("u" + std::to_string(i)).c_str(), 15);
   EXPECT_FALSE(units.Conversions("[Time]\r\nu1,n1,1,0\r\nn2,n3,1,0"));  // one unit fits, two do not
   EXPECT_EQ(units.data[2].units.size(), static_cast<size_t>(MAX_UNITS));

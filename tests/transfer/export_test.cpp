@@ -128,13 +128,6 @@ TEST(Export, FilesAreCreatedOrReported) {
 }
 
 TEST(Export, WaitCursorWhileWritingOnEveryPath) {
-  class RecordingCursor : public CursorService {
-   public:
-    std::string log;
-    void ShowWait() override { log += 'W'; }
-    void ShowArrow() override { log += 'A'; }
-    bool WaitShowing() const override { return !log.empty() && log.back() == 'W'; }
-  };
   test::TempFolder folder;
   ConversionData data = Sample();
   struct Case {
@@ -149,7 +142,7 @@ TEST(Export, WaitCursorWhileWritingOnEveryPath) {
   for (const auto& c : cases) {
     if (c.path == "/dev/full" && !std::filesystem::exists(c.path)) continue;
     for (bool levels : {false, true}) {
-      RecordingCursor cursor;
+      FakeCursor cursor;
       FakeMessageBoxes messages;
       bool ok = levels ? ExportUserLevels(data, c.path, 1u << 1, messages, &cursor)
                        : ExportConversions(data, c.path, 1u << 1, messages, &cursor);

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/data/faulty_file_ops.h"
 #include "tests/support/fake_file_dialogs.h"
 #include "tests/support/fake_import_questions.h"
+#include "tests/support/faulty_file_ops.h"
 #include "tests/support/ui_fakes.h"
 #include "transfer_support.h"
 
@@ -153,7 +153,7 @@ TEST_F(FileCommandsTest, AFailedSaveBeforeAnImportStopsIt) {
   files.Answer(ImportFileWith("\r\n[Distance]\r\n\"Yard\",\"Foot\",3,0"));
   data[1].conversions.push_back(MakeConversion("Mile", "Foot", 5280, 0));  // only in memory
   ops.failCreate = true;
-  questions.defaultNew = NewConversionAnswer::Yes;
+  questions.AnswerEveryNew(NewConversionAnswer::Yes);
   EXPECT_FALSE(RunImportCommand(context, ImportKind::Conversions));
   EXPECT_EQ(Texts(), std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE});
   EXPECT_EQ(Names(data[1]), "Foot>Inch;Mile>Foot;");
@@ -172,7 +172,7 @@ TEST_F(FileCommandsTest, KeepQuestionAnswers) {
       {MsgAnswer::Yes, true, "Foot>Inch;Yard>Foot;"},
       {MsgAnswer::No, true, "Yard>Foot;"},
   };
-  questions.defaultNew = NewConversionAnswer::Yes;
+  questions.AnswerEveryNew(NewConversionAnswer::Yes);
   for (const auto& c : cases) {
     data = ConversionData{};
     data[1].conversions.push_back(MakeConversion("Foot", "Inch", 12, 0));

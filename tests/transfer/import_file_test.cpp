@@ -11,14 +11,6 @@ namespace {
 using test::ImportBench;
 using test::Names;
 
-class RecordingCursor : public CursorService {
- public:
-  std::string log;
-  void ShowWait() override { log += 'W'; }
-  void ShowArrow() override { log += 'A'; }
-  bool WaitShowing() const override { return !log.empty() && log.back() == 'W'; }
-};
-
 TEST(ImportFile, RefusedFilesAndTheirMessages) {
   struct Case {
     const char* name;  // nullptr: no such file
@@ -68,7 +60,7 @@ TEST(ImportFile, OnlyRegularFilesAreOpened) {
 
 TEST(ImportFile, ReadsTheFixturesWithAnyHeaderCase) {
   ImportBench bench;
-  RecordingCursor cursor;
+  FakeCursor cursor;
   bench.context.cursor = &cursor;
   bench.Setting("AutoNewConversions", 1);
   auto dir = std::filesystem::path(TRANSFER_FIXTURES);

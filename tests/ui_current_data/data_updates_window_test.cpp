@@ -6,6 +6,7 @@
 #include "core/current_data/calendar.h"
 #include "core/current_data/shipped_tables.h"
 #include "core/data/table_ops.h"
+#include "core/platform/help_topics.h"
 #include "qt/current_data/program_data_updates.h"
 #include "qt/current_data/qt_time_zones.h"
 #include "qt/current_data/rate_file_chooser.h"
@@ -83,6 +84,7 @@ TEST_F(DataUpdatesWindowTest, UpdateWorldTimeFollowsSummerTimeAndSaysHowManyPlac
   StartWithUpdates();
   Type(C().leftValue, "21:00");
   EXPECT_EQ(RightText(), "7:00");  // standard time: 12:00 GMT
+  messages.answers.push_back(MsgAnswer::Ok);
   Choose(cmd::UPDATE_WORLD_TIME);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
@@ -90,7 +92,7 @@ TEST_F(DataUpdatesWindowTest, UpdateWorldTimeFollowsSummerTimeAndSaysHowManyPlac
             "World Time has been brought up to date for 2026-07-15 12:00 UTC.\r\n"
             "1 place changed, 1 already right.\r\n"
             "The clock (<Current Time>) is now 60 minutes from GMT, was 0.");
-  EXPECT_EQ(State().helpContext, HELP_UPDATE_WORLD_TIME);
+  EXPECT_EQ(State().helpContext, topic::UPDATE_WORLD_TIME);
   // The other side follows at once; the pair and the typed time stay.
   EXPECT_EQ(LeftUnit(), "Tokyo");
   EXPECT_EQ(RightUnit(), "New York");
@@ -109,6 +111,7 @@ TEST_F(DataUpdatesWindowTest, UpdateWorldTimeFollowsSummerTimeAndSaysHowManyPlac
 
   // Again at once: nothing left to change, nothing saved.
   const auto written = std::filesystem::last_write_time(DataPath());
+  messages.answers.push_back(MsgAnswer::Ok);
   Choose(cmd::UPDATE_WORLD_TIME);
   EXPECT_NE(messages.shown.back().text.find("0 places changed, 2 already right."),
             std::string::npos);
@@ -119,6 +122,7 @@ TEST_F(DataUpdatesWindowTest, ImportExchangeRatesThenEuroToYen) {
   SetView(CURRENCY, "Euro", "Deutsche Mark");
   StartWithUpdates();
   chooser.file = FIXTURES / "daily.xml";
+  messages.answers.push_back(MsgAnswer::Ok);
   Choose(cmd::IMPORT_EXCHANGE_RATES);
   EXPECT_EQ(chooser.asked, 1);
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -126,7 +130,7 @@ TEST_F(DataUpdatesWindowTest, ImportExchangeRatesThenEuroToYen) {
   EXPECT_EQ(messages.shown[0].text,
             "Exchange rates of 15 July 2026: 4 rates set in Currency & Commodities, each to 1 "
             "Euro.\r\nNew units: US dollar, Japanese yen, Pound sterling, Swiss franc.");
-  EXPECT_EQ(State().helpContext, HELP_EXCHANGE_RATES);
+  EXPECT_EQ(State().helpContext, topic::EXCHANGE_RATES);
   // The lists hold the new units; the pair stays.
   const auto left = Entries(*C().leftUnits);
   EXPECT_NE(std::find(left.begin(), left.end(), "Japanese yen"), left.end());
@@ -152,6 +156,7 @@ TEST_F(DataUpdatesWindowTest, AFaultyRateFileChangesNothing) {
     SCOPED_TRACE(bad);
     messages.shown.clear();
     chooser.file = FIXTURES / bad;
+    messages.answers.push_back(MsgAnswer::Ok);
     Choose(cmd::IMPORT_EXCHANGE_RATES);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Stop);
@@ -182,6 +187,7 @@ TEST_F(DataUpdatesWindowTest, MissingTablesAreNamedAndChangeNothing) {
   ASSERT_TRUE(session->Start(MainWindowFeatures{.updates = updates.get()}));
   const std::string before = test::ReadText(DataPath());
   chooser.file = FIXTURES / "daily.xml";
+  messages.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
   Window()->Command(cmd::UPDATE_WORLD_TIME);
   Window()->Command(cmd::IMPORT_EXCHANGE_RATES);
   ASSERT_EQ(messages.shown.size(), 2u);
@@ -282,10 +288,10 @@ TEST_F(DataUpdatesWindowTest, ADataFileMadeNowIsBroughtUpToDateOnce) {
 }
 
 TEST(DataUpdatesHelp, BothCommandsHaveTheirPages) {
-  ASSERT_NE(FindHelpTopic(HELP_UPDATE_WORLD_TIME), nullptr);
-  EXPECT_EQ(FindHelpTopic(HELP_UPDATE_WORLD_TIME)->page, "update_world_time.html");
-  ASSERT_NE(FindHelpTopic(HELP_EXCHANGE_RATES), nullptr);
-  EXPECT_EQ(FindHelpTopic(HELP_EXCHANGE_RATES)->page, "exchange_rates.html");
+  ASSERT_NE(FindHelpTopic(topic::UPDATE_WORLD_TIME), nullptr);
+  EXPECT_EQ(FindHelpTopic(topic::UPDATE_WORLD_TIME)->page, "update_world_time.html");
+  ASSERT_NE(FindHelpTopic(topic::EXCHANGE_RATES), nullptr);
+  EXPECT_EQ(FindHelpTopic(topic::EXCHANGE_RATES)->page, "exchange_rates.html");
 }
 
 }  // namespace

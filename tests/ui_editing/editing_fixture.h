@@ -15,7 +15,7 @@
 #include "qt/editing/editing_dialogs.h"
 #include "qt/editing/quick_edit_dialog.h"
 #include "qt/editing/wizard_dialog.h"
-#include "tests/editing/editing_support.h"
+#include "tests/support/editing_support.h"
 #include "tests/support/window_fixture.h"
 
 // QStrings in test messages as text.
@@ -30,6 +30,7 @@ class EditingWindowTest : public WindowTest {
   void TearDown() override {
     session.reset();
     editing.reset();
+    WindowTest::TearDown();
   }
 
   // Starts the session with the program's editing dialogs.

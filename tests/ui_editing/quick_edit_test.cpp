@@ -212,6 +212,7 @@ TEST_F(QuickEditTest, FailedSaveBeforeCtrlEIsReportedAndNothingIsLost) {
   session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
   const ConversionData before = session->Data();
   BlockSaving();
+  messages.Expect(MSG_CANT_OPEN_DATA_FILE);
   DriveQuickEdit([&](QuickEditDialog& q) {
     Click(q.DeleteAllButton());
     Click(q.CancelButton());
@@ -225,6 +226,7 @@ TEST_F(QuickEditTest, FailedSaveBeforeCtrlEIsReportedAndNothingIsLost) {
     Click(q.DeleteButton());
     Click(q.OkButton());
   });
+  messages.Expect(MSG_CANT_OPEN_DATA_FILE);
   CtrlE();
   EXPECT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(Pairs(session->Data(), 1).size(), before[1].conversions.size() - 1);

@@ -271,11 +271,12 @@ TEST_F(UserLevelsTest, CancelAfterAFailedSaveRestoresTheTablesInMemory) {
   MoveUnitLevel(session->Data(), 1, 0, "Light Year", true);  // a change not yet saved
   fs::remove(DataPath());
   fs::create_directory(DataPath());
+  messages.Expect(MSG_CANT_OPEN_DATA_FILE);  // a folder in its place
   Open([&](UserLevelsWindow& w) {
     Click(w.Button(edit_user::REMOVE_ALL));
     Click(w.Button(edit_user::CANCEL));
   });
-  EXPECT_EQ(messages.Texts(), Names{MSG_CANT_OPEN_DATA_FILE});  // a folder in its place
+  EXPECT_EQ(messages.Texts(), Names{MSG_CANT_OPEN_DATA_FILE});
   EXPECT_EQ(Levels(1, "Light Year"), 8 | 1);
   EXPECT_EQ(Levels(1, "Metre"), 15);
   Names left = Entries(C().leftUnits);

@@ -17,7 +17,7 @@ struct UserLevelsFeature : EditingDialogs {
     runner = &r;
   }
   void RunWizard(WizardAction, DialogOwner) override {}
-  int RunQuickEdit(bool, DialogOwner) override { return 0; }
+  int RunQuickEdit(DialogOwner) override { return 0; }
   int RunEditUserLevels(DialogOwner owner) override {
     return RunEditUserLevelsDialog(owner, *data, editing, *runner);
   }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Guidester walked as a user walks it: clicks on the category pictures,
+// The wizard walked as a user walks it: clicks on the category pictures,
 // typing, a held spin, Back, Next, OK and Cancel; then the tables, the data
 // file and the main window's lists.
 #include "core/data/data_file.h"
@@ -41,6 +41,7 @@ TEST_F(WizardTest, AddWalkedByTheUserGivesNewUnitsTheChosenLevels) {
     Click(w.NextButton());
     EXPECT_EQ(w.Title()->text(), "What Is The Unit Called?");
     EXPECT_EQ(QApplication::focusWidget(), w.NameBox());
+    messages.Expect(MSG_NEED_UNIT_NAME);
     Click(w.NextButton());  // no name yet
     EXPECT_EQ(messages.shown.back().text, MSG_NEED_UNIT_NAME);
     EXPECT_EQ(State().helpContext, 62);
@@ -86,6 +87,8 @@ TEST_F(WizardTest, CategoryPageEdgesAndAnEmptyCategory) {
   ASSERT_TRUE(WriteData(d));
   SetView(8, "", "");
   ASSERT_TRUE(StartEditing());
+  messages.Expect(MSG_NO_CONVERSIONS);  // on opening
+  messages.Expect(MSG_NO_CONVERSIONS);  // on choosing the empty category again
   DriveWizard([&](WizardDialog& w) {
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MSG_NO_CONVERSIONS}));
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::None);

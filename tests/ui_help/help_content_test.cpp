@@ -10,6 +10,7 @@
 
 #include "core/editing/user_levels_rules.h"
 #include "core/editing/wizard_pages.h"
+#include "core/platform/help_topics.h"
 #include "core/window/status_tables.h"
 #include "qt/platform/help_index.h"
 #include "qt/platform/help_viewer.h"
@@ -24,7 +25,7 @@ using namespace help_test;
 // The topic numbers the windows set: the main window (0 before anything is
 // set, 15 for its four main controls and the calculator pictures, 9 the
 // calculator keys, 64 and 12 the category and level pictures), the menu
-// items and pop-ups, the editing dialogs and every Guidester page, and the
+// items and pop-ups, the editing dialogs and every wizard page, and the
 // import and export commands, Update World Time and Import Exchange Rates.
 const std::set<int> kProgramTopics = {0,  4,  5,  8,  9,  12, 15, 22, 40,  43,  46,
                                       47, 60, 62, 63, 64, 65, 66, 67, 80,  82,  83,
@@ -48,8 +49,7 @@ TEST(HelpContent, EveryTopicTheTablesAskForHasAPage) {
         asked.push_back(WizardPageOf(action, page, c).helpTopic);
     }
   }
-  asked.insert(asked.end(),
-               {QUICK_EDIT_HELP_TOPIC, USER_LEVELS_HELP_TOPIC, PREFERENCES_HELP_TOPIC});
+  asked.insert(asked.end(), {topic::QUICK_EDIT, topic::EDIT_USER_LEVELS, topic::PREFERENCES});
   for (int topic : asked) EXPECT_NE(FindHelpTopic(topic), nullptr) << topic;
 }
 

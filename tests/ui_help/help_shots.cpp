@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/platform/help_topics.h"
 #include "qt/editing/about_dialog.h"
 #include "qt/platform/help_topics.h"
 #include "qt/platform/help_viewer.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
 
   HelpViewer viewer;
   viewer.setWindowIcon(ProgramIcon());
-  viewer.ShowTopic(66);  // Import
+  viewer.ShowTopic(topic::IMPORT);
   QTest::qWait(200);
   viewer.grab().save(out.filePath(QStringLiteral("help-topic.png")));
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   QTest::qWait(200);
   viewer.grab().save(out.filePath(QStringLiteral("help-search.png")));
 
-  viewer.ShowTopic(0);
+  viewer.ShowTopic(topic::AT_START);
   QTest::qWait(100);
   viewer.grab().save(out.filePath(QStringLiteral("help-main.png")));
   if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--all-pages")) {

@@ -11,23 +11,13 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
-#include "qt/platform/window_support.h"
+#include "tests/support/qt_test_environment.h"
 #include "tests/ui_hidpi/layout_dump.h"
 
 namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support"))) return;
-  if (previousHandler != nullptr) previousHandler(type, context, message);
-}
 
 // Two screens side by side, in device pixels, with device pixel ratios 1
 // and 1.5 before the scale factor.
@@ -50,40 +40,18 @@ const char* OptionValue(int argc, char** argv, const char* name) {
 int main(int argc, char** argv) {
   const char* dumpFile = OptionValue(argc, argv, "--layout-dump");
   const char* scale = OptionValue(argc, argv, "--scale");
-  char pattern[] = "/tmp/tolvan-hidpi-runtime-XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  if (dir == nullptr) return 2;
-  const std::string privateRuntime = dir;
-  qputenv("XDG_RUNTIME_DIR", QByteArray(dir));
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (platform.isEmpty() || platform == "offscreen") {
-    const QString screens = QString::fromStdString(privateRuntime + "/screens.json");
-    QFile file(screens);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SCREENS) < 0) return 2;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
-  }
-  qputenv("QT_QPA_PLATFORMTHEME", "");
-  qunsetenv("QT_FONT_DPI");
-  qputenv("QT_SCALE_FACTOR", scale != nullptr ? QByteArray(scale) : QByteArray("2"));
-  qunsetenv("XDG_CURRENT_DESKTOP");
-  previousHandler = qInstallMessageHandler(QuietHandler);
+  tolvan::test::QtTestOptions options;
+  options.offscreenScreens = SCREENS;
+  options.scaleFactor = scale != nullptr ? QByteArray(scale) : QByteArray("2");
+  tolvan::test::QtTestEnvironment environment(options);
+  if (!environment.Ready()) return 2;
   if (dumpFile == nullptr) testing::InitGoogleTest(&argc, argv);
-  tolvan::PrepareProgramEnvironment();
-  int result = 0;
-  {
-    QApplication app(argc, argv);
-    tolvan::InstallProgramLook(app);
-    if (dumpFile != nullptr) {
-      QFile out(QString::fromLocal8Bit(dumpFile));
-      result = out.open(QIODevice::WriteOnly) &&
-                       out.write(QByteArray::fromStdString(tolvan::LayoutDump())) >= 0
-                   ? 0
-                   : 2;
-    } else {
-      result = RUN_ALL_TESTS();
-    }
-  }
-  QDir(QString::fromStdString(privateRuntime)).removeRecursively();
-  return result;
+  QApplication app(argc, argv);
+  tolvan::test::QtTestEnvironment::InstallLook(app);
+  if (dumpFile == nullptr) return RUN_ALL_TESTS();
+  QFile out(QString::fromLocal8Bit(dumpFile));
+  return out.open(QIODevice::WriteOnly) &&
+                 out.write(QByteArray::fromStdString(tolvan::LayoutDump())) >= 0
+             ? 0
+             : 2;
 }

@@ -266,6 +266,7 @@ TEST_F(PreferencesTest, NoClockRecordIsToldOnceAndTheDataFileIsNotWritten) {
   ASSERT_TRUE(WriteData(d));
   ASSERT_TRUE(StartWithPreferences());
   const test::Bytes dat = test::ReadBytes(DataPath());
+  messages.Expect(CLOCK_RECORD_MISSING);
   Open([&](PreferencesWindow& w) {
     SetTicked(w.Check(options::DIFFERENCE_FROM_GMT), true);
     Retype(w.Box(NumberBox::Minutes), "30");
@@ -286,6 +287,7 @@ TEST_F(PreferencesTest, FailedWritesAreToldAndTheClockStaysWithTheSettings) {
   fs::create_directory(IniPath());
   fs::remove(DataPath());
   fs::create_directory(DataPath());
+  messages.answers = {MsgAnswer::Ok, MsgAnswer::Ok};  // both failures are told
   Open([&](PreferencesWindow& w) {
     SetTicked(w.Check(options::DIFFERENCE_FROM_GMT), true);
     Retype(w.Box(NumberBox::Minutes), "45");
@@ -389,6 +391,7 @@ TEST_F(PreferencesTest, FirstRunNoticeOpensPreferencesAndTheWindowRereadsItsSett
     Retype(w.Box(NumberBox::GeneralDecimals), "2");
     Click(w.Button(options::OK));
   });
+  messages.answers.push_back(MsgAnswer::Ok);  // to Preferences
   ASSERT_TRUE(StartWithPreferences());
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "Setting Up Current Time");

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "core/transfer/file_commands.h"
-#include "modal_driver.h"
 #include "qt/platform/qt_file_dialogs.h"
+#include "tests/support/modal_driver.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {

@@ -16,15 +16,15 @@
 #include "core/platform/dialog_runner.h"
 #include "core/settings/profile_store.h"
 #include "core/window/commands.h"
-#include "modal_driver.h"
 #include "qt/platform/qt_file_dialogs.h"
 #include "qt/platform/qt_message_boxes.h"
 #include "qt/platform/qt_services.h"
-#include "qt/platform/window_support.h"
 #include "qt/transfer/transfer_commands.h"
 #include "qt/transfer/transfer_dialogs.h"
 #include "qt/window/program_session.h"
 #include "tests/support/fakes.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/qt_test_environment.h"
 #include "tests/support/test_support.h"
 #include "tests/support/ui_fakes.h"
 
@@ -187,17 +187,18 @@ TEST_F(RoundTripTest, ExportLoseTheDataFileImportAndItIsTheSameByteForByte) {
 // Runs on the X display when there is one; without one every test skips and
 // the binary exits with the status ctest counts as skipped.
 int main(int argc, char** argv) {
+  tolvan::test::QtTestOptions options;
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     tolvan::noDisplay = true;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
+  } else {
+    options.platform = "xcb";
   }
-  qputenv("QT_QPA_PLATFORMTHEME", "");
+  tolvan::test::QtTestEnvironment environment(options);
+  if (!environment.Ready()) return 2;
   testing::InitGoogleTest(&argc, argv);
-  tolvan::PrepareProgramEnvironment();
   QApplication app(argc, argv);
-  tolvan::InstallProgramLook(app);
+  tolvan::test::QtTestEnvironment::InstallLook(app);
   const int result = RUN_ALL_TESTS();
   constexpr int kSkipped = 77;  // SKIP_RETURN_CODE in CMakeLists.txt
   return result == 0 && tolvan::noDisplay ? kSkipped : result;

@@ -40,10 +40,12 @@ class TransferCommandsTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     SetView(1, "Kilometre", "Metre");
+    Watch(files);
   }
   void TearDown() override {
     session.reset();
     transfer.reset();
+    WindowTest::TearDown();
   }
   // The program's start with the real commands on the session's tables.
   void StartProgram() {
@@ -96,7 +98,7 @@ class TransferCommandsTest : public WindowTest {
 TEST_F(TransferCommandsTest, DecliningThenAFileThatFailsItsHeaderKeepsEverything) {
   StartProgram();
   const std::string before = Tables(Data());
-  messages.answers = {MsgAnswer::No};
+  messages.answers = {MsgAnswer::No, MsgAnswer::Ok};
   files.Answer(ImportText("\r\n[Distance]\r\n\"Yard\",\"Foot\",3,0", "[Tolvan V1.00]\r\n"));
   Run(cmd::IMPORT);
   EXPECT_EQ(State().helpContext, 66);
@@ -119,6 +121,7 @@ TEST_F(TransferCommandsTest, DecliningAndAValidFileLeavesOnlyWhatWasImported) {
   AnswerNew(ID_YES, &question);
   AnswerNew(ID_YES);
   AnswerNew(ID_NO);  // Stone - Pound is passed over
+  messages.Expect(MSG_IMPORT_COMPLETE);
   Run(cmd::IMPORT);
   EXPECT_EQ(question, "Yard - Foot does not exist in Distance\nDo you want to create it?");
   EXPECT_EQ(Tables(Data()),
@@ -136,7 +139,9 @@ TEST_F(TransferCommandsTest, ASectionThatNamesNoCategoryAndCancelInCatRestores) 
   AnswerNew(ID_YES);
   std::string message;
   AnswerCategory(-1, &message);
-  Run(cmd::IMPORT);  // keeping: Yes, the first answer of every box
+  messages.Expect(MSG_KEEP_CONVERSIONS, MsgAnswer::Yes);
+  messages.Expect("Import aborted\r\nNo category specified");
+  Run(cmd::IMPORT);
   EXPECT_EQ(message,
             "Import halted. Error in line 6\nMoney is not a valid category name\nSelect a "
             "category below");
@@ -152,6 +157,8 @@ TEST_F(TransferCommandsTest, LinesBeforeAnySectionGoWhereCatSaysAndYesToAllAsksO
                  "\"Ounce\",\"Pound\",0.0625,0"));
   AnswerCategory(5);
   AnswerNew(ID_YES_TO_ALL);
+  messages.Expect(MSG_KEEP_CONVERSIONS, MsgAnswer::Yes);
+  messages.Expect(MSG_IMPORT_COMPLETE);
   Run(cmd::IMPORT);
   EXPECT_EQ(dialogs.opened, (std::vector<std::string>{"CAT", "NewConMsg"}));
   ASSERT_EQ(Data()[5].conversions.size(), SampleConversionData()[5].conversions.size() + 3);
@@ -166,6 +173,7 @@ TEST_F(TransferCommandsTest, AFailedSaveBeforeAnImportStopsItWithNothingChanged)
   std::filesystem::remove(DataPath());
   std::filesystem::create_directory(DataPath());  // the save cannot write
   files.Answer(ImportText("\r\n[Distance]\r\n\"Yard\",\"Foot\",3,0"));
+  messages.Expect(MSG_CANT_OPEN_DATA_FILE);
   Run(cmd::IMPORT);
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE});
   EXPECT_TRUE(dialogs.opened.empty());
@@ -198,6 +206,7 @@ TEST_F(TransferCommandsTest, ExportNamesByTypeAndCommand) {
       d.OkButton()->click();
       return d.result();
     });
+    messages.Expect(MSG_EXPORT_COMPLETE);
     Run(c.command);
     EXPECT_EQ(State().helpContext, c.topic);
     EXPECT_TRUE(test::ReadText(dir / c.written).starts_with(c.header));
@@ -209,6 +218,8 @@ TEST_F(TransferCommandsTest, ExportNamesByTypeAndCommand) {
 TEST_F(TransferCommandsTest, ExcatWithNothingSelectedRefusesAndStaysOpen) {
   StartProgram();
   files.Answer(dir / "distance.tvl");
+  messages.Expect(MSG_NO_CATEGORIES_SELECTED);
+  messages.Expect(MSG_EXPORT_COMPLETE);
   dialogs.Expect("ExCat", [this](ModalDialog& m) {
     auto& d = dynamic_cast<ExportCategoriesDialog&>(m);
     for (int k = 0; k < CATEGORY_COUNT; ++k) {

@@ -188,6 +188,7 @@ TEST_F(CalculatorTest, RefusedTransfers) {
   ClickLeftTransfer();
   EXPECT_EQ(Display(), "0");
   Commands({cmd::DIGIT_0 + 1, cmd::DIGIT_0 + 2, cmd::DIGIT_0 + 3, cmd::DIGIT_0 + 4});
+  messages.Expect(MSG_NOT_A_VALID_TIME_VALUE);
   ClickLeftTransfer();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, MSG_NOT_A_VALID_TIME_VALUE);

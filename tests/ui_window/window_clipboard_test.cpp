@@ -94,6 +94,7 @@ TEST_F(ClipboardTest, PasteRules) {
     SetView(c.view, c.from, c.to);
     ASSERT_TRUE(Start());
     SetSystem(c.clipboard);
+    if (c.message) messages.Expect(c.message);
     Window()->Command(c.command);
     EXPECT_EQ(LeftText(), c.left);
     EXPECT_EQ(RightText(), c.right);
@@ -192,6 +193,7 @@ TEST_F(ClipboardTest, BusyClipboard) {
   clipboard.busy = true;
   clipboard.text = "5";
   Distance();
+  messages.Expect(MSG_CLIPBOARD_BUSY);
   Window()->Command(cmd::COPY_RIGHT);
   ASSERT_EQ(messages.Texts(), std::vector<std::string>{std::string(MSG_CLIPBOARD_BUSY)});
   EXPECT_EQ(messages.shown[0].icon, MsgIcon::Stop);

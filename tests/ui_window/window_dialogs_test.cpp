@@ -2,6 +2,7 @@
 // What the window does around the dialogs it opens, and start-up placement.
 #include <QDialog>
 
+#include "tests/support/editing_support.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
@@ -29,10 +30,10 @@ TEST_F(AroundDialogsTest, PreferencesReformatsFromTheFocusedSide) {
   EXPECT_EQ(LeftText(), "1.2");
 }
 
-TEST_F(AroundDialogsTest, CancelledQuickEditReloadsTheDataFile) {
+TEST_F(AroundDialogsTest, CancelledQuickEditPutsTheTablesBack) {
   Distance();
   ScriptedFeatures features;
-  features.quickEdit = [this](bool) {
+  features.quickEdit = [this] {
     session->Data()[1].conversions.clear();
     return 0;  // cancelled
   };
@@ -49,6 +50,35 @@ TEST_F(AroundDialogsTest, CancelledQuickEditReloadsTheDataFile) {
   EXPECT_EQ(LeftUnit(), "Kilometre");  // the remembered pair comes back
 }
 
+// One restore for every way in: the copy the window kept in memory, not the
+// file (which something else may have written meanwhile).
+TEST_F(AroundDialogsTest, CancelPutsBackTheTablesInMemoryHoweverTheCommandWasOpened) {
+  Distance();
+  ScriptedFeatures features;
+  ConversionData other = SampleConversionData();
+  other[1].conversions.clear();
+  auto cancel = [&] {
+    session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
+    EXPECT_TRUE(WriteData(other));
+    return 0;
+  };
+  features.quickEdit = cancel;
+  features.userLevels = cancel;
+  ASSERT_TRUE(Start(features.All()));
+  const ConversionData before = session->Data();
+  const auto sameAsBefore = [&] { return test::SameTables(session->Data(), before); };
+  Window()->Command(cmd::QUICK_EDIT);
+  EXPECT_TRUE(sameAsBefore()) << "Quick Edit from the menu";
+  Window()->Command(cmd::EDIT_USER_LEVELS);
+  EXPECT_TRUE(sameAsBefore()) << "Edit User Levels";
+  ListBox* list = C().leftUnits;
+  const QPoint at = list->visualItemRect(list->item(0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(sameAsBefore()) << "Quick Edit from a double-click";
+}
+
 TEST_F(AroundDialogsTest, AFileThatCouldNotBeWrittenIsNotReadBack) {
   Distance();
   ScriptedFeatures features;
@@ -56,6 +86,7 @@ TEST_F(AroundDialogsTest, AFileThatCouldNotBeWrittenIsNotReadBack) {
   ASSERT_TRUE(Start(features.All()));
   session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
   BlockDataSaves();
+  messages.answers.push_back(MsgAnswer::Ok);
   Window()->Command(cmd::EDIT_USER_LEVELS);
   EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE}));
   EXPECT_EQ(session->Data()[1].conversions.back().rate, 3);  // still in memory

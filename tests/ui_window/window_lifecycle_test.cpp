@@ -15,6 +15,7 @@ TEST_F(LifecycleTest, FirstRunWritesDefaultsAndShowsTheNotice) {
   bool preferences = false;
   ScriptedFeatures features;
   features.preferences = [&] { preferences = true; };
+  messages.answers.push_back(MsgAnswer::Ok);  // to Preferences
   ASSERT_TRUE(Start(features.All()));
   ProfileStore ini = Ini();
   EXPECT_EQ(ini.ReadInt("Tolvan", "TimeOffsetOn", -5), 0);
@@ -63,7 +64,7 @@ TEST_F(LifecycleTest, EditingLockGraysNineCommandsForTheWholeRun) {
   Ini().WriteInt("Tolvan", "Edit", 0);
   int quickEdits = 0;
   ScriptedFeatures features;
-  features.quickEdit = [&](bool) {
+  features.quickEdit = [&] {
     ++quickEdits;
     return 1;
   };
@@ -140,11 +141,12 @@ TEST_F(LifecycleTest, SettingsThatCannotBeWrittenAreReportedOnce) {
   // The settings file turns into something no write can replace.
   std::filesystem::remove(IniPath());
   std::filesystem::create_directory(IniPath());
+  const std::string expected = "Can't write the settings file\r\n" + IniPath().string() +
+                               "\r\nChanges to the settings may not be kept.";
+  messages.Expect(expected);
   Window()->Command(cmd::LEVEL_FIRST + 1);
   Window()->Command(cmd::LEVEL_FIRST + 2);
   Window()->close();
-  const std::string expected = "Can't write the settings file\r\n" + IniPath().string() +
-                               "\r\nChanges to the settings may not be kept.";
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected});
   EXPECT_TRUE(std::filesystem::is_directory(IniPath()));
 }
@@ -187,6 +189,7 @@ TEST_F(LifecycleTest, TimerRefusalMessages) {
   Ini().WriteInt("Tolvan", "Category", 4);
   Ini().WriteText("World Time", "From", "GMT");
   Ini().WriteText("World Time", "To", "Tokyo");
+  messages.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
   ASSERT_TRUE(Start());
   EXPECT_EQ(messages.Texts(),
             (std::vector<std::string>{

@@ -17,7 +17,9 @@ class DataFileOps;
 
 inline constexpr const char* DATA_FILE_NAME = "TOLVAN.DAT";
 
-// The messages of loading and saving.
+// The messages of loading and saving. "converion" is misspelt on purpose:
+// these are the program's own texts, which users and their scripts know as
+// they are; do not correct them.
 inline constexpr const char* MSG_CANT_OPEN_DATA_FILE = "Can't open converion data file";
 inline constexpr const char* MSG_INVALID_DATA_FILE = "Invalid converion data file";
 inline constexpr const char* MSG_NO_MEMORY_FOR_CONVERSIONS =

@@ -43,10 +43,10 @@ class DataFileOps {
   }
 };
 
-// The operations on the real file system: POSIX calls, the settings store's
-// safe replacement (a uniquely named temporary file, flushed with fsync
-// before it is renamed into place; links followed to their target) and its
-// writer lock.
+// The operations on the real file system: POSIX calls, the safe replacement
+// of core/files (a uniquely named temporary file, flushed with fsync before
+// it is renamed into place; links followed to their target) and its writer
+// lock.
 class SystemDataFileOps : public DataFileOps {
  public:
   ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,

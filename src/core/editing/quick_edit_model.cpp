@@ -11,7 +11,6 @@ QuickEditModel::QuickEditModel(EditingState& state, EditingContext context)
     : state_(state), context_(context) {}
 
 void QuickEditModel::Open(Category view, int lastListChanged) {
-  snapshot_ = context_.data;
   lastListChanged_ = lastListChanged;
   state_.wizardCategory = view >= 0 && view < CATEGORY_COUNT ? view : CURRENCY;
   Fill();
@@ -94,7 +93,5 @@ void QuickEditModel::DeleteAll() {
 }
 
 void QuickEditModel::Ok(const NumberTexts& boxes) { Store(boxes); }
-
-void QuickEditModel::Cancel() { context_.data = snapshot_; }
 
 }  // namespace tolvan

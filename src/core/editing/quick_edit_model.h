@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quick Edit without its window: the category and conversion shown, the
-// rate and offset stored back, Delete and Delete All, and Cancel putting
-// the tables back as they were when it opened.
+// rate and offset stored back, Delete and Delete All. Every change goes
+// into the tables at once; the main window puts them back after a Cancel
+// (core/window/tables_before_command.h).
 #include <string>
 #include <vector>
 
@@ -24,8 +25,7 @@ class QuickEditModel {
   QuickEditModel(EditingState& state, EditingContext context);
 
   // Opens over the window's view (All Categories shows Currency &
-  // Commodities) with the remembered pair's conversion chosen; keeps a copy
-  // of the tables for Cancel.
+  // Commodities) with the remembered pair's conversion chosen.
   void Open(Category view, int lastListChanged);
 
   Category CategoryShown() const { return state_.wizardCategory; }
@@ -49,9 +49,8 @@ class QuickEditModel {
   // in an empty category.
   void Delete();
   void DeleteAll();
-  // OK stores the boxes; Cancel puts the tables back.
+  // OK stores the boxes.
   void Ok(const NumberTexts& boxes);
-  void Cancel();
 
  private:
   void Store(const NumberTexts& boxes);
@@ -61,7 +60,6 @@ class QuickEditModel {
   EditingState& state_;
   EditingContext context_;
   int lastListChanged_ = 0;
-  ConversionData snapshot_;
   std::vector<std::string> entries_;
   std::string firstName_;
   std::string secondName_;

@@ -58,7 +58,6 @@ class SpinRepeat {
   int PressedSpin() const { return half_ == SpinHalf::None ? -1 : spin_; }
   SpinHalf PressedHalf() const { return half_; }
   bool Repeating() const { return repeating_; }
-  int TickCount() const { return ticks_; }
 
  private:
   void Stop();

@@ -13,8 +13,6 @@
 
 namespace tolvan {
 
-inline constexpr int USER_LEVELS_HELP_TOPIC = 43;
-
 // The category and level the dialog opens on: the main window's view (the
 // first category when the view is All Categories) and its current level.
 struct UserLevelsChoice {

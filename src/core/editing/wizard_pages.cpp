@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/editing/editing_texts.h"
+#include "core/platform/help_topics.h"
 
 namespace tolvan {
 
@@ -13,7 +14,8 @@ WizardPage WizardPageOf(WizardAction action, int page, Category category) {
   page = std::clamp(page, 1, WizardLastPage(action));
   switch (action) {
     case WizardAction::Add: {
-      static constexpr int kTopics[] = {60, 62, 63, 65};
+      static constexpr int kTopics[] = {topic::ADD_CATEGORY_PAGE, topic::ADD_NEW_UNIT_PAGE,
+                                        topic::ADD_EXISTING_UNIT_PAGE, topic::ADD_RATE_PAGE};
       static constexpr PageKind kKinds[] = {PageKind::CategoryChoice, PageKind::NewUnitName,
                                             PageKind::ExistingUnit, PageKind::Rate};
       int instruction = 54 + page;
@@ -22,14 +24,16 @@ WizardPage WizardPageOf(WizardAction action, int page, Category category) {
       return {49 + page, instruction, kTopics[page - 1], kKinds[page - 1]};
     }
     case WizardAction::Edit: {
-      static constexpr int kTopics[] = {94, 95, 96};
+      static constexpr int kTopics[] = {topic::EDIT_CATEGORY_PAGE, topic::EDIT_CONVERSION_PAGE,
+                                        topic::EDIT_RATE_PAGE};
       static constexpr PageKind kKinds[] = {PageKind::CategoryChoice, PageKind::ConversionChoice,
                                             PageKind::Rate};
       return {59 + page, 63 + page, kTopics[page - 1], kKinds[page - 1]};
     }
     case WizardAction::Delete:
     default: {
-      static constexpr int kTopics[] = {91, 93, 92};
+      static constexpr int kTopics[] = {topic::DELETE_CATEGORY_PAGE, topic::DELETE_CONVERSION_PAGE,
+                                        topic::DELETE_CONFIRMATION_PAGE};
       static constexpr PageKind kKinds[] = {PageKind::CategoryChoice, PageKind::ConversionChoice,
                                             PageKind::Confirmation};
       return {67 + page, 70 + page, kTopics[page - 1], kKinds[page - 1]};

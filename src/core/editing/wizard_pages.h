@@ -32,7 +32,4 @@ int WizardLastPage(WizardAction action);
 WizardPage WizardPageOf(WizardAction action, int page, Category category);
 std::string_view WizardCaption(WizardAction action);
 
-// Help topic of Quick Edit.
-inline constexpr int QUICK_EDIT_HELP_TOPIC = 40;
-
 }  // namespace tolvan

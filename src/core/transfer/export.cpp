@@ -8,6 +8,8 @@
 namespace tolvan {
 namespace {
 
+// The two texts differ on purpose ("write" for the header or a section line,
+// "writing" for a record line): the program's own wording, kept as it is.
 constexpr const char* WRITE_FAILED = "Export aborted. An error occurred write export file";
 constexpr const char* WRITING_FAILED = "Export aborted. An error occurred writing export file";
 

@@ -2,6 +2,7 @@
 #include "core/transfer/file_commands.h"
 
 #include "core/data/table_ops.h"
+#include "core/platform/help_topics.h"
 #include "core/transfer/import.h"
 
 namespace tolvan {
@@ -44,13 +45,13 @@ void SetHelp(FileCommandContext& context, FileCommand command) {
 int FileCommandHelpTopic(FileCommand command) {
   switch (command) {
     case FileCommand::Import:
-      return 66;
+      return topic::IMPORT;
     case FileCommand::ImportUserLevels:
-      return 22;
+      return topic::IMPORT_USER_LEVELS;
     case FileCommand::Export:
-      return 67;
+      return topic::EXPORT;
     case FileCommand::ExportUserLevels:
-      return 108;
+      return topic::EXPORT_USER_LEVELS;
   }
   return 0;
 }

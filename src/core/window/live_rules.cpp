@@ -74,7 +74,8 @@ std::string DropDayMark(std::string_view text) {
 
 std::optional<std::string> ConvertedText(std::string_view sourceText, std::string_view sourceEntry,
                                          std::string_view targetEntry, Category view,
-                                         const DisplaySettings& display, UnitConverter& converter) {
+                                         const DisplaySettings& display,
+                                         EngineConverter& converter) {
   Category working = EntryCategory(view, sourceEntry);
   if (IsWorldTime(working)) {
     auto minutes = converter.Convert(sourceEntry, targetEntry, ParseTimeText(sourceText));
@@ -93,7 +94,7 @@ std::optional<std::string> ConvertedText(std::string_view sourceText, std::strin
 }
 
 SideResult ConvertEditText(const ConversionRequest& r, const DisplaySettings& display,
-                           UnitConverter& converter) {
+                           EngineConverter& converter) {
   SideResult out;
   if (r.sourceText.empty() || r.sourceText == "-") return out;
   out.converted = true;

@@ -19,26 +19,17 @@ inline constexpr std::string_view NONE_TEXT = "None";
 inline constexpr int NUMBER_EDIT_LIMIT = 18;  // typed characters of a value edit
 inline constexpr int TIME_EDIT_LIMIT = 5;     // the same in World Time
 
-// Converts a value between two list entries of the current view.
-class UnitConverter {
- public:
-  virtual ~UnitConverter() = default;
-  // The value in `toEntry`, or nullopt when no chain links the units (the
-  // engine then also stops the clock).
-  virtual std::optional<Extended> Convert(std::string_view fromEntry, std::string_view toEntry,
-                                          Extended value) = 0;
-};
-
-// The engine's Convert for the current view and level. Each call clears and
-// then sets the engine's NoConversionFlag, reports new pairs to its recent
-// listener and stops the clock timer on failure, as the engine does.
-class EngineConverter : public UnitConverter {
+// Converts a value between two list entries of the current view and level
+// with the engine's Convert. Each call clears and then sets the engine's
+// NoConversionFlag, reports new pairs to its recent listener and stops the
+// clock timer on failure, as the engine does.
+class EngineConverter {
  public:
   EngineConverter(const ConversionData& data, EngineState& state, ConvertContext context)
       : data_(data), state_(state), context_(context) {}
-  void SetContext(ConvertContext context) { context_ = context; }
+  // The value in `toEntry`, or nullopt when no chain links the units.
   std::optional<Extended> Convert(std::string_view fromEntry, std::string_view toEntry,
-                                  Extended value) override;
+                                  Extended value);
 
  private:
   const ConversionData& data_;
@@ -94,14 +85,15 @@ struct ConversionRequest {
 // clock only puts the current time on the left (targetText, nothing
 // converted); otherwise hours:minutes are converted as minutes.
 SideResult ConvertEditText(const ConversionRequest& request, const DisplaySettings& display,
-                           UnitConverter& converter);
+                           EngineConverter& converter);
 
 // The formatted result of converting `sourceText` (after any World Time
 // rewrite) from the source entry to the target entry; nullopt when no chain.
 // Used by the edit change and by the conversion after a unit change.
 std::optional<std::string> ConvertedText(std::string_view sourceText, std::string_view sourceEntry,
                                          std::string_view targetEntry, Category view,
-                                         const DisplaySettings& display, UnitConverter& converter);
+                                         const DisplaySettings& display,
+                                         EngineConverter& converter);
 
 // The source text of a World Time side with a trailing "+" or "-" removed.
 std::string DropDayMark(std::string_view text);

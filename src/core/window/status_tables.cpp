@@ -12,25 +12,25 @@ namespace {
 constexpr MenuStatusRow kMenuTable[] = {
     {cmd::CATEGORY_FIRST, cmd::CATEGORY_ALL, 1, 1, topic::CATEGORY_PICTURE},
     {cmd::LEVEL_FIRST, cmd::LEVEL_LAST, 11, 1, topic::LEVEL_PICTURE},
-    {cmd::RECENT_FIRST, cmd::RECENT_LAST, 24, 0, 80},
-    {cmd::IMPORT, cmd::IMPORT, 21, 0, 80},
-    {cmd::EXIT, cmd::EXIT, 23, 0, 80},
-    {cmd::NEW_CONVERSION, cmd::NEW_CONVERSION, 29, 0, 46},
-    {cmd::EDIT_CONVERSION, cmd::EDIT_CONVERSION, 30, 0, 4},
-    {cmd::DELETE_CONVERSION, cmd::DELETE_CONVERSION, 31, 0, 47},
-    {cmd::HELP_CONTENTS, cmd::HELP_CONTENTS, 32, 0, 87},
-    {cmd::COPY_LEFT, cmd::COPY_RIGHT, 25, 1, 8},
-    {cmd::PASTE_LEFT, cmd::PASTE_RIGHT, 27, 1, 8},
-    {cmd::EXPORT, cmd::EXPORT, 38, 0, 80},
-    {cmd::QUICK_EDIT, cmd::QUICK_EDIT, 40, 0, 40},
-    {cmd::ABOUT, cmd::ABOUT, 42, 0, 87},
-    {cmd::PREFERENCES, cmd::PREFERENCES, 39, 0, 80},
-    {cmd::ALWAYS_ON_TOP, cmd::ALWAYS_ON_TOP, 22, 0, 86},
-    {cmd::CALCULATOR, cmd::CALCULATOR, 41, 0, 86},
-    {cmd::HELP_SEARCH, cmd::HELP_SEARCH, 43, 0, 87},
-    {cmd::HELP_ON_HELP, cmd::HELP_ON_HELP, 44, 0, 87},
+    {cmd::RECENT_FIRST, cmd::RECENT_LAST, 24, 0, topic::FILE_MENU},
+    {cmd::IMPORT, cmd::IMPORT, 21, 0, topic::FILE_MENU},
+    {cmd::EXIT, cmd::EXIT, 23, 0, topic::FILE_MENU},
+    {cmd::NEW_CONVERSION, cmd::NEW_CONVERSION, 29, 0, topic::NEW_CONVERSION},
+    {cmd::EDIT_CONVERSION, cmd::EDIT_CONVERSION, 30, 0, topic::EDIT_CONVERSION},
+    {cmd::DELETE_CONVERSION, cmd::DELETE_CONVERSION, 31, 0, topic::DELETE_CONVERSION},
+    {cmd::HELP_CONTENTS, cmd::HELP_CONTENTS, 32, 0, topic::HELP_MENU},
+    {cmd::COPY_LEFT, cmd::COPY_RIGHT, 25, 1, topic::COPY_PASTE},
+    {cmd::PASTE_LEFT, cmd::PASTE_RIGHT, 27, 1, topic::COPY_PASTE},
+    {cmd::EXPORT, cmd::EXPORT, 38, 0, topic::FILE_MENU},
+    {cmd::QUICK_EDIT, cmd::QUICK_EDIT, 40, 0, topic::QUICK_EDIT},
+    {cmd::ABOUT, cmd::ABOUT, 42, 0, topic::HELP_MENU},
+    {cmd::PREFERENCES, cmd::PREFERENCES, 39, 0, topic::FILE_MENU},
+    {cmd::ALWAYS_ON_TOP, cmd::ALWAYS_ON_TOP, 22, 0, topic::VIEW_MENU},
+    {cmd::CALCULATOR, cmd::CALCULATOR, 41, 0, topic::VIEW_MENU},
+    {cmd::HELP_SEARCH, cmd::HELP_SEARCH, 43, 0, topic::HELP_MENU},
+    {cmd::HELP_ON_HELP, cmd::HELP_ON_HELP, 44, 0, topic::HELP_MENU},
     {cmd::SHOW_FULL_LEFT, cmd::SHOW_FULL_RIGHT, 45, 1, TOPIC_KEPT},
-    {cmd::EDIT_USER_LEVELS, cmd::EDIT_USER_LEVELS, 49, 0, 43},
+    {cmd::EDIT_USER_LEVELS, cmd::EDIT_USER_LEVELS, 49, 0, topic::EDIT_USER_LEVELS},
     {cmd::EXPORT_USER_LEVELS, cmd::EXPORT_USER_LEVELS, 48, 0, topic::EXPORT_USER_LEVELS},
     {cmd::IMPORT_USER_LEVELS, cmd::IMPORT_USER_LEVELS, 47, 0, topic::IMPORT_USER_LEVELS},
     // The two commands that bring the data up to date, with texts of their own.
@@ -41,8 +41,11 @@ constexpr MenuStatusRow kMenuTable[] = {
 };
 
 // File, Edit, Category, View, Help.
-constexpr StatusEntry kPopups[MENU_POPUP_COUNT] = {
-    {33, 80}, {34, 82}, {35, 83}, {36, 86}, {37, 87}};
+constexpr StatusEntry kPopups[MENU_POPUP_COUNT] = {{33, topic::FILE_MENU},
+                                                   {34, topic::EDIT_MENU},
+                                                   {35, topic::CATEGORY_MENU},
+                                                   {36, topic::VIEW_MENU},
+                                                   {37, topic::HELP_MENU}};
 
 // The topics set outside the menu table: the one at start, keys, pictures,
 // F1, the transfer commands when they start.

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "core/platform/help_topics.h"
+
 namespace tolvan {
 
 inline constexpr int STATUS_BLANK = -1;  // no text: the line is blank
@@ -14,22 +16,6 @@ inline constexpr int STATUS_BLANK = -1;  // no text: the line is blank
 inline constexpr int STATUS_EXCHANGE_RATES = 90;
 inline constexpr int STATUS_UPDATE_WORLD_TIME = 91;
 inline constexpr int TOPIC_KEPT = -1;  // helpContext stays as it was
-
-// Help topics the main window sets by itself.
-namespace topic {
-inline constexpr int AT_START = 0;  // helpContext before anything set it
-inline constexpr int CALCULATOR_KEY = 9;
-inline constexpr int LEVEL_PICTURE = 12;
-inline constexpr int CALCULATOR_PICTURE = 15;  // also either transfer picture
-inline constexpr int MAIN_CONTROL = 15;        // F1 on an edit or a unit list
-inline constexpr int IMPORT_USER_LEVELS = 22;  // the commands, when they start
-inline constexpr int CATEGORY_PICTURE = 64;
-inline constexpr int IMPORT = 66;
-inline constexpr int EXPORT = 67;
-inline constexpr int EXPORT_USER_LEVELS = 108;
-inline constexpr int UPDATE_WORLD_TIME = 120;
-inline constexpr int EXCHANGE_RATES = 121;
-}  // namespace topic
 
 // What a highlighted menu entry shows and the topic it selects.
 struct StatusEntry {

@@ -9,6 +9,7 @@
 #include "core/data/data_file.h"
 #include "core/data/table_ops.h"
 #include "core/engine/time_text.h"
+#include "core/platform/help_topics.h"
 #include "core/platform/message_box.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/user_levels.h"
@@ -60,7 +61,7 @@ bool ProgramDataUpdates::Update(bool& changed, std::string& report) {
 }
 
 bool ProgramDataUpdates::UpdateWorldTime(DialogOwner owner) {
-  owner.state.helpContext = HELP_UPDATE_WORLD_TIME;
+  owner.state.helpContext = topic::UPDATE_WORLD_TIME;
   bool changed = false;
   std::string report;
   if (!Update(changed, report)) return false;
@@ -96,7 +97,7 @@ void ProgramDataUpdates::AtFirstStart(DialogOwner, bool newSettings) {
 }
 
 bool ProgramDataUpdates::ImportExchangeRates(DialogOwner owner) {
-  owner.state.helpContext = HELP_EXCHANGE_RATES;
+  owner.state.helpContext = topic::EXCHANGE_RATES;
   const auto codes = LoadCurrencyTable(Table(tables_.currencies, CURRENCY_TABLE_FILE));
   if (!codes.table) {
     messages_.Error(

@@ -17,10 +17,6 @@ class RateFileChooser;
 class TimeZones;
 struct ConversionData;
 
-// The help topics of the two commands, set when they start.
-inline constexpr int HELP_UPDATE_WORLD_TIME = 120;
-inline constexpr int HELP_EXCHANGE_RATES = 121;
-
 // Where the shipped tables are; empty: found beside the program or in
 // ../share/tolvan.
 struct ShippedTablePaths {

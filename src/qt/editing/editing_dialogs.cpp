@@ -3,6 +3,7 @@
 
 #include "core/editing/wizard_pages.h"
 #include "core/platform/dialog_runner.h"
+#include "core/platform/help_topics.h"
 #include "qt/editing/about_dialog.h"
 #include "qt/editing/quick_edit_dialog.h"
 #include "qt/editing/user_levels_dialog.h"
@@ -39,18 +40,14 @@ void ProgramEditingDialogs::RunWizard(WizardAction action, DialogOwner owner) {
   services_.dialogs.Run(dialog);
 }
 
-int ProgramEditingDialogs::RunQuickEdit(bool, DialogOwner owner) {
-  // Both ways of opening behave alike: the tables are kept aside in memory
-  // so that Cancel can put them back.
+int ProgramEditingDialogs::RunQuickEdit(DialogOwner owner) {
   QuickEditModel model(state_, {data_, settings_, services_.messages, services_.countryCode});
   model.Open(owner.state.currentCategory, owner.state.lastListChanged);
-  owner.state.helpContext = QUICK_EDIT_HELP_TOPIC;
+  owner.state.helpContext = topic::QUICK_EDIT;
   QuickEditDialog dialog(model, {owner, services_.help, services_.timers},
                          owner.state.display.commas != 0);
   OpenDialog open(open_, dialog.RateLine());
-  const int result = services_.dialogs.Run(dialog) == 1 ? 1 : 0;
-  if (result == 0) model.Cancel();
-  return result;
+  return services_.dialogs.Run(dialog) == 1 ? 1 : 0;
 }
 
 int ProgramEditingDialogs::RunEditUserLevels(DialogOwner owner) {

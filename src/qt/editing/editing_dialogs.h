@@ -18,9 +18,9 @@ class ProgramEditingDialogs : public EditingDialogs {
   ProgramEditingDialogs(PlatformServices services, ProfileStore& settings, ConversionData& data);
 
   void RunWizard(WizardAction action, DialogOwner owner) override;
-  // Cancel puts the tables back as they were when the dialog opened, however
-  // it was opened; OK keeps every change.
-  int RunQuickEdit(bool fromList, DialogOwner owner) override;
+  // Quick Edit and Edit User Levels change the tables as the user works;
+  // after a Cancel (0) the window puts them back.
+  int RunQuickEdit(DialogOwner owner) override;
   int RunEditUserLevels(DialogOwner owner) override;
   void RunAbout(DialogOwner owner) override;
 

@@ -46,7 +46,6 @@ class RateLineWidgets : public QObject {
   SpinPicture* OffsetSpin() const { return spins_[1]; }
   QLabel* FirstName() const { return first_; }
   QLabel* SecondName() const { return second_; }
-  const SpinRepeat& Repeat() const { return repeat_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

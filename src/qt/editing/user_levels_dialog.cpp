@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/platform/dialog_runner.h"
+#include "core/platform/help_topics.h"
 #include "qt/platform/dialog_controls.h"
 #include "qt/platform/list_box.h"
 #include "qt/platform/picture_row.h"
@@ -182,7 +183,7 @@ void UserLevelsWindow::MoveFocused(bool intoLevel) {
 
 int RunEditUserLevelsDialog(DialogOwner owner, ConversionData& data, EditingState& editing,
                             DialogRunner& runner) {
-  owner.state.helpContext = USER_LEVELS_HELP_TOPIC;
+  owner.state.helpContext = topic::EDIT_USER_LEVELS;
   const UserLevelsChoice start =
       OpeningUserLevels(owner.state.currentCategory, owner.state.currentLevel);
   editing.wizardCategory = start.category;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Guidester dialog "Wiz": the frame of the Add, Edit and Delete wizards
+// The wizard dialog "Wiz": the frame of the Add, Edit and Delete wizards
 // with its pages, the category pictures, the rate line and the buttons
 // Back, Next, OK, Cancel and Help.
 #include <QComboBox>

@@ -3,49 +3,56 @@
 
 #include <algorithm>
 
+#include "core/platform/help_topics.h"
+
 namespace tolvan {
 
 namespace {
 
-// Topic numbers as the windows set them: the main window and its menus, the
-// editing dialogs and the pages of the Guidesters, the import and export
-// commands, the World Time and exchange-rate commands (120, 121). 0 is the
-// topic before anything has set one.
+// The page of every topic the windows set (core/platform/help_topics.h), in
+// ascending order of their numbers: the main window and its menus, the
+// editing dialogs and the pages of the wizards, the import and export
+// commands, the World Time and exchange-rate commands.
 constexpr HelpTopic kTopics[] = {
-    {0, "main_window.html", ""},
-    {4, "edit_conversion.html", ""},
-    {5, "preferences.html", ""},
-    {8, "copy_paste.html", ""},
-    {9, "calculator.html", "keys"},
-    {12, "user_levels.html", ""},
-    {15, "main_window.html", ""},
-    {22, "import_user_levels.html", ""},
-    {40, "quick_edit.html", ""},
-    {43, "edit_user_levels.html", ""},
-    {46, "add_conversion.html", ""},
-    {47, "delete_conversion.html", ""},
-    {60, "add_conversion.html", "page1"},
-    {62, "add_conversion.html", "page2"},
-    {63, "add_conversion.html", "page3"},
-    {64, "categories.html", ""},
-    {65, "add_conversion.html", "page4"},
-    {66, "import.html", ""},
-    {67, "export.html", ""},
-    {80, "file_menu.html", ""},
-    {82, "edit_menu.html", ""},
-    {83, "categories.html", "menu"},
-    {86, "view_menu.html", ""},
-    {87, "help_menu.html", ""},
-    {91, "delete_conversion.html", "page1"},
-    {92, "delete_conversion.html", "page3"},
-    {93, "delete_conversion.html", "page2"},
-    {94, "edit_conversion.html", "page1"},
-    {95, "edit_conversion.html", "page2"},
-    {96, "edit_conversion.html", "page3"},
-    {108, "export_user_levels.html", ""},
-    {120, "update_world_time.html", ""},
-    {121, "exchange_rates.html", ""},
+    {topic::AT_START, "main_window.html", ""},
+    {topic::EDIT_CONVERSION, "edit_conversion.html", ""},
+    {topic::PREFERENCES, "preferences.html", ""},
+    {topic::COPY_PASTE, "copy_paste.html", ""},
+    {topic::CALCULATOR_KEY, "calculator.html", "keys"},
+    {topic::LEVEL_PICTURE, "user_levels.html", ""},
+    {topic::MAIN_CONTROL, "main_window.html", ""},
+    {topic::IMPORT_USER_LEVELS, "import_user_levels.html", ""},
+    {topic::QUICK_EDIT, "quick_edit.html", ""},
+    {topic::EDIT_USER_LEVELS, "edit_user_levels.html", ""},
+    {topic::NEW_CONVERSION, "add_conversion.html", ""},
+    {topic::DELETE_CONVERSION, "delete_conversion.html", ""},
+    {topic::ADD_CATEGORY_PAGE, "add_conversion.html", "page1"},
+    {topic::ADD_NEW_UNIT_PAGE, "add_conversion.html", "page2"},
+    {topic::ADD_EXISTING_UNIT_PAGE, "add_conversion.html", "page3"},
+    {topic::CATEGORY_PICTURE, "categories.html", ""},
+    {topic::ADD_RATE_PAGE, "add_conversion.html", "page4"},
+    {topic::IMPORT, "import.html", ""},
+    {topic::EXPORT, "export.html", ""},
+    {topic::FILE_MENU, "file_menu.html", ""},
+    {topic::EDIT_MENU, "edit_menu.html", ""},
+    {topic::CATEGORY_MENU, "categories.html", "menu"},
+    {topic::VIEW_MENU, "view_menu.html", ""},
+    {topic::HELP_MENU, "help_menu.html", ""},
+    {topic::DELETE_CATEGORY_PAGE, "delete_conversion.html", "page1"},
+    {topic::DELETE_CONFIRMATION_PAGE, "delete_conversion.html", "page3"},
+    {topic::DELETE_CONVERSION_PAGE, "delete_conversion.html", "page2"},
+    {topic::EDIT_CATEGORY_PAGE, "edit_conversion.html", "page1"},
+    {topic::EDIT_CONVERSION_PAGE, "edit_conversion.html", "page2"},
+    {topic::EDIT_RATE_PAGE, "edit_conversion.html", "page3"},
+    {topic::EXPORT_USER_LEVELS, "export_user_levels.html", ""},
+    {topic::UPDATE_WORLD_TIME, "update_world_time.html", ""},
+    {topic::EXCHANGE_RATES, "exchange_rates.html", ""},
 };
+static_assert(std::is_sorted(std::begin(kTopics), std::end(kTopics),
+                             [](const HelpTopic& a, const HelpTopic& b) {
+                               return a.topic < b.topic;
+                             }),
+              "FindHelpTopic looks the numbers up in ascending order");
 
 // The contents list: first how to start and the main window, then the
 // menus in menu-bar order with the dialogs they open, then the reference

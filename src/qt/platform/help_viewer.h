@@ -59,8 +59,6 @@ class HelpViewer : public QWidget {
   QLabel* SearchStatus() const { return searchStatus_; }
   QPushButton* BackButton() const { return back_; }
   QPushButton* ForwardButton() const { return forward_; }
-  QPushButton* ContentsButton() const { return contentsButton_; }
-  QPushButton* SearchButton() const { return searchButton_; }
   // True while a modal dialog keeps the user from this window.
   bool Blocked() const { return blocked_; }
 

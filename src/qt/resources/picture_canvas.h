@@ -23,9 +23,6 @@ class Canvas {
  public:
   Canvas(int width, int height, const QColor& background, int resolution = 1);
 
-  // The logical size.
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   int Resolution() const { return k_; }
 
   void Pixel(int x, int y, const QColor& c);

@@ -79,7 +79,7 @@ constexpr StringEntry kStrings[] = {
     {47, "Import user levels from a disk file"},
     {48, "Exports user levels to a disk based file"},
     {49, "Edit the user levels for the conversion units"},
-    // Guidester page titles and instructions.
+    // The wizard pages' titles and instructions.
     {50, "Which Category?"},
     {51, "What Is The Unit Called?"},
     {52, "What Does It Convert To?"},

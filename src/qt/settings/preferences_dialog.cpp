@@ -8,6 +8,7 @@
 
 #include "core/platform/dialog_runner.h"
 #include "core/platform/help_engine.h"
+#include "core/platform/help_topics.h"
 #include "qt/platform/dialog_controls.h"
 #include "qt/platform/notify_edit.h"
 #include "qt/platform/program_text.h"
@@ -171,15 +172,15 @@ void Preferences::RunPreferences(DialogOwner owner) {
   committed_ = false;
   lastCommit_ = {};
   PreferencesWindow dialog(&owner.window, owner.state.layoutScale);
-  owner.state.helpContext = PREFERENCES_HELP_TOPIC;
+  owner.state.helpContext = topic::PREFERENCES;
   dialog.ShowValues(ReadPreferences(settings_));
   dialog.SetCommit([this](const PreferencesValues& values) {
     lastCommit_ = CommitPreferences(values, settings_, data_, file_, services_.messages);
     committed_ = true;
   });
   dialog.SetHelp([this, &state = owner.state] {
-    state.helpContext = PREFERENCES_HELP_TOPIC;
-    services_.help.ShowTopic(PREFERENCES_HELP_TOPIC);
+    state.helpContext = topic::PREFERENCES;
+    services_.help.ShowTopic(topic::PREFERENCES);
   });
   services_.dialogs.Run(dialog);
 }

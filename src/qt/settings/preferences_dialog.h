@@ -22,8 +22,6 @@ class NotifyEdit;
 class ProfileStore;
 struct ConversionData;
 
-inline constexpr int PREFERENCES_HELP_TOPIC = 5;
-
 // Control numbers of the template "Options".
 namespace options {
 inline constexpr int AUTO_NEW_CONVERSIONS = 1099;

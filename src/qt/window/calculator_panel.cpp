@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "core/platform/help_topics.h"
 #include "core/platform/message_box.h"
 #include "core/window/commands.h"
 #include "core/window/list_entry.h"
@@ -61,7 +62,7 @@ void CalculatorPanel::ClearAll() {
 }
 
 void CalculatorPanel::Key(int command) {
-  state_.helpContext = 9;
+  state_.helpContext = topic::CALCULATOR_KEY;
   if (command >= cmd::DIGIT_0 && command <= cmd::DIGIT_9) {
     const int digit = command - cmd::DIGIT_0;
     QWidget* focus = QApplication::focusWidget();
@@ -99,7 +100,7 @@ void CalculatorPanel::ToggleFromMenu() {
 }
 
 void CalculatorPanel::PictureClicked(CalculatorPicture picture) {
-  state_.helpContext = 15;
+  state_.helpContext = topic::CALCULATOR_PICTURE;
   Category working = EntryCategory(state_.currentCategory, live_.Entry(Side::Left));
   if (working < 0) working = 0;
   const bool transfer = picture != CalculatorPicture::Calculator;

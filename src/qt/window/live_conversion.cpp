@@ -85,7 +85,7 @@ void LiveConversion::EditUpdate(Side side) {
   edit->setCursorPosition(CaretAfterRegroup(Utf16(typed), end, Utf16(shown)));
 }
 
-UnitConverter& LiveConversion::Converter() {
+EngineConverter& LiveConversion::Converter() {
   converter_.emplace(
       services_.data, services_.engine,
       ConvertContext{state_.currentCategory, state_.currentLevel, &services_.timers, MAIN_WINDOW});

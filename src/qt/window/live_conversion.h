@@ -41,7 +41,7 @@ class LiveConversion {
 
  private:
   std::string& LastValid(Side s) { return lastValid_[s == Side::Left ? 0 : 1]; }
-  UnitConverter& Converter();
+  EngineConverter& Converter();
 
   MainWindowState& state_;
   MainControls& controls_;

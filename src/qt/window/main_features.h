@@ -5,8 +5,9 @@
 // updates of World Time and the exchange rates. The
 // program gives them to the window when it makes it; a window without one
 // (a test) leaves its commands doing nothing. Around each call the window
-// does what belongs to it: saving the selection, saving or reloading the
-// data file, refilling the lists, re-entering the source side.
+// does what belongs to it: saving the selection, saving the data file,
+// putting the tables back after a Cancel, refilling the lists, re-entering
+// the source side.
 #include "core/editing/editing_state.h"
 
 class QWidget;
@@ -29,9 +30,10 @@ class EditingDialogs {
   // The wizard "Wiz" for New, Edit or Delete Conversion.
   virtual void RunWizard(WizardAction action, DialogOwner owner) = 0;
   // Quick Edit ("Edit"): from the Edit menu (Ctrl+E) or by a double-click
-  // on a unit list. Returns the dialog's result, 0 when cancelled.
-  virtual int RunQuickEdit(bool fromList, DialogOwner owner) = 0;
-  // Edit User Levels ("EditUser"); 0 when cancelled.
+  // on a unit list. Both change the tables in place and return the
+  // dialog's result, 0 when cancelled: the window then puts the tables back.
+  virtual int RunQuickEdit(DialogOwner owner) = 0;
+  // Edit User Levels ("EditUser"); the same.
   virtual int RunEditUserLevels(DialogOwner owner) = 0;
   virtual void RunAbout(DialogOwner owner) = 0;
 };

@@ -35,21 +35,6 @@
 namespace tolvan {
 namespace {
 
-// Keeps a copy of the tables while a feature command runs.
-class TablesBeforeCommand {
- public:
-  TablesBeforeCommand(std::optional<ConversionData>& slot, const ConversionData& data)
-      : slot_(slot) {
-    slot_ = data;
-  }
-  ~TablesBeforeCommand() { slot_.reset(); }
-  TablesBeforeCommand(const TablesBeforeCommand&) = delete;
-  TablesBeforeCommand& operator=(const TablesBeforeCommand&) = delete;
-
- private:
-  std::optional<ConversionData>& slot_;
-};
-
 // What the window manager adds around the client area: the sizing border on
 // both sides, and the caption with the borders above and below.
 constexpr int FRAME_WIDTH = 8;
@@ -436,7 +421,7 @@ void MainWindow::ReenterSourceSide(bool keepCaret, bool listsCount) {
 // The commands of the features the program gave the window, with what the
 // window does around each. False when the command is none of them.
 bool MainWindow::RunFeatureCommand(int command) {
-  const TablesBeforeCommand keep(tablesBeforeCommand_, services_.data);
+  const auto keep = tablesBeforeCommand_.Keep(services_.data);
   EditingDialogs* editing = features_.editing;
   TransferCommands* transfer = features_.transfer;
   switch (command) {
@@ -457,17 +442,12 @@ bool MainWindow::RunFeatureCommand(int command) {
     case cmd::EDIT_USER_LEVELS: {
       if (!editing) return true;
       selection_.SaveUnitSelection();
-      // Cancel reads the saved file back. When it could not be saved (the
-      // user has been told), the file holds older tables: Cancel goes back
-      // to the tables in memory before the command instead.
-      const bool saved = services_.dataFile.SaveConversionData(services_.data);
-      const int result = command == cmd::QUICK_EDIT ? editing->RunQuickEdit(false, Owner())
+      // A save point; Cancel then puts back the tables kept in memory, which
+      // also holds when the save failed (the user has been told).
+      services_.dataFile.SaveConversionData(services_.data);
+      const int result = command == cmd::QUICK_EDIT ? editing->RunQuickEdit(Owner())
                                                     : editing->RunEditUserLevels(Owner());
-      if (result == 0 && saved) {
-        services_.dataFile.LoadConversionData(services_.data);
-      } else if (result == 0) {
-        services_.data = *tablesBeforeCommand_;
-      }
+      if (result == 0) tablesBeforeCommand_.PutBack(services_.data);
       selection_.FillUnitLists("", "");
       if (command == cmd::QUICK_EDIT) ReenterSourceSide(false);
       return true;
@@ -518,8 +498,9 @@ void MainWindow::QuickEditFromList(bool leftList) {
   state_.lastListChanged = leftList ? 1 : 0;
   if (!features_.editing) return;
   selection_.SaveUnitSelection();
-  const TablesBeforeCommand keep(tablesBeforeCommand_, services_.data);
-  features_.editing->RunQuickEdit(true, Owner());
+  // No save point here; Cancel puts the tables back as from the menu.
+  const auto keep = tablesBeforeCommand_.Keep(services_.data);
+  if (features_.editing->RunQuickEdit(Owner()) == 0) tablesBeforeCommand_.PutBack(services_.data);
   selection_.FillUnitLists("", "");
   ReenterSourceSide(false);
 }
@@ -655,7 +636,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WriteSetting(ini, IntSetting::H, height() + FRAME_HEIGHT);
   }
   selection_.SaveUnitSelection();
-  if (tablesBeforeCommand_) services_.data = *tablesBeforeCommand_;
+  tablesBeforeCommand_.PutBack(services_.data);
   services_.dataFile.SaveConversionData(services_.data);
   recent_.Save();
   clock_.Stop();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/window/tables_before_command.h"
 #include "qt/window/calculator_panel.h"
 #include "qt/window/clipboard_commands.h"
 #include "qt/window/live_conversion.h"
@@ -61,7 +62,6 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   UnitSelection& Selection() { return selection_; }
   LiveConversion& Live() { return live_; }
   CalculatorPanel& Calc() { return calculator_; }
-  RecentMenu& Recent() { return recent_; }
   StatusLine& Status() { return *status_; }
   QAbstractButton* CalculatorKey(int command) const;
   bool Closed() const { return closed_; }
@@ -130,10 +130,8 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   std::optional<KeptEdit> keptEdit_;
   void RestoreKeptEdit();
   bool closed_ = false;
-  // The tables as they were when the running feature command began: a close
-  // that comes meanwhile (a stop signal while its dialog is open) saves
-  // these, as the command's Cancel would leave them, not half its work.
-  std::optional<ConversionData> tablesBeforeCommand_;
+  // The tables as they were when the running feature command began.
+  TablesBeforeCommand tablesBeforeCommand_;
 };
 
 }  // namespace tolvan

@@ -47,8 +47,6 @@ class ProgramSession {
   DataFile& File() { return dataFile_; }
   EngineState& Engine() { return engine_; }
   const PlatformServices& Services() const { return services_; }
-  const QFont& EditFont() const { return editFont_; }
-  const QFont& ListFont() const { return listFont_; }
 
  private:
   PlatformServices services_;

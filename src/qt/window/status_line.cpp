@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "core/platform/help_engine.h"
+#include "core/platform/help_topics.h"
 #include "core/window/commands.h"
 #include "core/window/status_tables.h"
 #include "qt/resources/menu_resource.h"

@@ -7,6 +7,7 @@
 
 #include "core/engine/path_search.h"
 #include "core/platform/cursor.h"
+#include "core/platform/help_topics.h"
 #include "core/settings/profile_store.h"
 #include "core/settings/setting_keys.h"
 #include "core/settings/user_levels.h"
@@ -77,7 +78,7 @@ static void DropFocus() {
 }
 
 void UnitSelection::SelectCategory(Category c, bool fromPicture) {
-  if (fromPicture) state_.helpContext = 64;
+  if (fromPicture) state_.helpContext = topic::CATEGORY_PICTURE;
   SaveUnitSelection();
   if (c != state_.currentCategory) {
     state_.currentCategory = c;
@@ -89,7 +90,7 @@ void UnitSelection::SelectCategory(Category c, bool fromPicture) {
 }
 
 void UnitSelection::SelectLevel(int level, bool fromPicture) {
-  if (fromPicture) state_.helpContext = 12;
+  if (fromPicture) state_.helpContext = topic::LEVEL_PICTURE;
   SaveUnitSelection();
   if (level == state_.currentLevel) return;
   state_.currentLevel = ChooseVisibleLevel(services_.settings, level, state_.currentLevel);

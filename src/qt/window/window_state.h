@@ -3,6 +3,7 @@
 // The values of the main window that its collaborators and the dialogs it
 // opens share, and the services they reach.
 #include "core/data/categories.h"
+#include "core/platform/help_topics.h"
 #include "core/platform/services.h"
 #include "core/window/display_settings.h"
 
@@ -23,7 +24,7 @@ struct MainWindowState {
   Category lastFilledCategory = 0;
   int lastListChanged = 0;  // 1 left list, 0 right list
   DisplaySettings display;
-  int helpContext = 0;
+  int helpContext = topic::AT_START;
 };
 
 // The platform services and the program's tables, settings and engine; all

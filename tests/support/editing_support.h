@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the tests of the editing rules share: tables, a settings file and
-// message boxes of their own, and a byte-exact comparison of two tables.
+// What the editing tests (the rules and the dialogs) and the window tests
+// share: a byte-exact comparison of two tables, their pairs and units, the
+// sample tables with every unit, and a fixture of the editing rules with
+// tables, a settings file and message boxes of its own.
 #include <gtest/gtest.h>
 
 #include <cstring>

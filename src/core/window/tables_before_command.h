@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one copy of the tables the main window keeps while a feature command
+// runs. Cancel of Quick Edit (however it was opened) and of Edit User Levels
+// puts it back, and a close that comes meanwhile (a stop signal while the
+// command's dialog is open) saves it instead of half the command's work.
+#include <optional>
+
+#include "core/data/conversion_data.h"
+
+namespace tolvan {
+
+class TablesBeforeCommand {
+ public:
+  // Keeps a copy of the tables for as long as the returned guard lives.
+  class Guard {
+   public:
+    explicit Guard(std::optional<ConversionData>& copy) : copy_(copy) {}
+    ~Guard() { copy_.reset(); }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+   private:
+    std::optional<ConversionData>& copy_;
+  };
+  [[nodiscard]] Guard Keep(const ConversionData& tables) {
+    copy_ = tables;
+    return Guard(copy_);
+  }
+
+  // True while a command runs.
+  bool Kept() const { return copy_.has_value(); }
+  // Puts the kept tables back; nothing happens when no command runs.
+  void PutBack(ConversionData& tables) const {
+    if (copy_) tables = *copy_;
+  }
+
+ private:
+  std::optional<ConversionData> copy_;
+};
+
+}  // namespace tolvan
