@@ -217,7 +217,8 @@ TEST_F(QuickEditTest, FailedSaveBeforeCtrlEIsReportedAndNothingIsLost) {
     Click(q.CancelButton());
   });
   CtrlE();
-  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE}));
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{std::string(MSG_CANT_OPEN_DATA_FILE) +
+                                                        "\r\n" + DataPath().string()}));
   EXPECT_TRUE(SameTables(session->Data(), before));  // the old file was not read back
 
   DriveQuickEdit([&](QuickEditDialog& q) {

@@ -275,7 +275,9 @@ TEST_F(UserLevelsTest, CancelAfterAFailedSaveRestoresTheTablesInMemory) {
     Click(w.Button(edit_user::REMOVE_ALL));
     Click(w.Button(edit_user::CANCEL));
   });
-  EXPECT_EQ(messages.Texts(), Names{MSG_CANT_OPEN_DATA_FILE});  // a folder in its place
+  // A folder in its place.
+  EXPECT_EQ(messages.Texts(),
+            Names{std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" + DataPath().string()});
   EXPECT_EQ(Levels(1, "Light Year"), 8 | 1);
   EXPECT_EQ(Levels(1, "Metre"), 15);
   Names left = Entries(C().leftUnits);

@@ -293,7 +293,8 @@ TEST_F(PreferencesTest, FailedWritesAreToldAndTheTablesKeepTheNewOffset) {
   const std::vector<std::string> told = messages.Texts();
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[0].rfind(MSG_CANT_WRITE_SETTINGS, 0), 0u) << told[0];
-  EXPECT_EQ(told[1], MSG_CANT_OPEN_DATA_FILE);  // a folder in its place
+  // A folder in its place.
+  EXPECT_EQ(told[1], std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" + DataPath().string());
   EXPECT_EQ(session->Data()[WORLD_TIME].conversions[0].offset, 45);
 }
 

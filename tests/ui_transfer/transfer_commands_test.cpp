@@ -167,7 +167,10 @@ TEST_F(TransferCommandsTest, AFailedSaveBeforeAnImportStopsItWithNothingChanged)
   std::filesystem::create_directory(DataPath());  // the save cannot write
   files.Answer(ImportText("\r\n[Distance]\r\n\"Yard\",\"Foot\",3,0"));
   Run(cmd::IMPORT);
-  EXPECT_EQ(messages.Texts(), std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE});
+  // The program's text, the file and that the import was not run.
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" +
+                                     DataPath().string() + "\r\n" + MSG_IMPORT_NOT_RUN});
   EXPECT_TRUE(dialogs.opened.empty());
   EXPECT_EQ(Tables(Data()), before);
 }

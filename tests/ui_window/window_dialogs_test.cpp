@@ -57,7 +57,8 @@ TEST_F(AroundDialogsTest, AFileThatCouldNotBeWrittenIsNotReadBack) {
   session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
   BlockDataSaves();
   Window()->Command(cmd::EDIT_USER_LEVELS);
-  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE}));
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{std::string(MSG_CANT_OPEN_DATA_FILE) +
+                                                        "\r\n" + DataPath().string()}));
   EXPECT_EQ(session->Data()[1].conversions.back().rate, 3);  // still in memory
 }
 

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/data/data_file.h"
 #include "core/engine/engine.h"
@@ -29,6 +30,7 @@
 #include "qt/resources/menu_resource.h"
 #include "qt/resources/pictures.h"
 #include "qt/window/calculator_display.h"
+#include "qt/window/data_file_watcher.h"
 #include "qt/window/window_geometry.h"
 
 namespace tolvan {
@@ -80,8 +82,9 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowFeatures features)
 }
 
 MainWindow::~MainWindow() {
-  // The engine outlives the window.
+  // The engine and the data file outlive the window.
   services_.engine.recentPairListener = nullptr;
+  services_.dataFile.StopSharing();
 }
 
 void MainWindow::BuildControls() {
@@ -280,7 +283,8 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   // 17. The clock.
   clock_.Start(true);
   // 18. The data file.
-  if (!services_.dataFile.LoadConversionData(services_.data)) {
+  ShareDataFile();
+  if (!services_.dataFile.LoadAtStart(services_.data)) {
     services_.messages.Error("Unable to allocate memory");
     clock_.Stop();
     return false;
@@ -291,6 +295,7 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   }
   // 19. The lists.
   selection_.FillUnitLists("", "");
+  dataWatcher_->Watch(services_.dataFile.Path());
   // 20. First run: the time difference, then the notice.
   if (ReadSetting(ini, IntSetting::SetTimeZone) == 999) {
     const bool uk = services_.countryCode == 44;
@@ -304,6 +309,29 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   // calculator.
   if (state_.calculatorShown) keys_[0]->setFocus(Qt::OtherFocusReason);
   return true;
+}
+
+void MainWindow::ShareDataFile() {
+  DataFile& file = services_.dataFile;
+  file.NameFileInMessages();
+  // Another program's save is taken in, the selection kept where its units
+  // still are; a command running meanwhile goes back to those tables.
+  file.ShareWithOtherWriters(
+      services_.data, {[this] { selection_.SaveUnitSelection(); }, [this] { DataFileReloaded(); }});
+  dataWatcher_ = std::make_unique<DataFileWatcher>(
+      [this] { return BusyForDataFile(); }, [this] { services_.dataFile.CheckForOtherWriters(); });
+}
+
+void MainWindow::DataFileReloaded() {
+  if (tablesBeforeCommand_) *tablesBeforeCommand_ = services_.data;
+  selection_.FillUnitLists("", "");
+  ReenterSourceSide(false);
+}
+
+bool MainWindow::BusyForDataFile() const {
+  return closed_ || closing_ || tablesBeforeCommand_.has_value() ||
+         QApplication::activeModalWidget() != nullptr ||
+         QApplication::activePopupWidget() != nullptr;
 }
 
 void MainWindow::PlaceWindow() {
@@ -425,6 +453,7 @@ bool MainWindow::RunFeatureCommand(int command) {
       // user has been told), the file holds older tables: Cancel goes back
       // to the tables in memory before the command instead.
       const bool saved = services_.dataFile.SaveConversionData(services_.data);
+      if (!saved && services_.dataFile.SaveCancelled()) return true;  // the user stopped waiting
       const int result = command == cmd::QUICK_EDIT ? editing->RunQuickEdit(false, Owner())
                                                     : editing->RunEditUserLevels(Owner());
       if (result == 0 && saved) {
@@ -562,6 +591,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  if (closing_) {  // a second close while the first one's save waits
+    event->ignore();
+    return;
+  }
   ProfileStore& ini = services_.settings;
   WriteSetting(ini, IntSetting::AlwaysOnTop, state_.topmost ? 1 : 0);
   WriteSetting(ini, IntSetting::Calculator, state_.calculatorShown ? 1 : 0);
@@ -579,8 +612,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WriteSetting(ini, IntSetting::H, height() + FRAME_HEIGHT);
   }
   selection_.SaveUnitSelection();
-  if (tablesBeforeCommand_) services_.data = *tablesBeforeCommand_;
-  services_.dataFile.SaveConversionData(services_.data);
+  std::optional<ConversionData> running;
+  if (tablesBeforeCommand_) running = std::exchange(services_.data, *tablesBeforeCommand_);
+  closing_ = true;
+  const bool saved = services_.dataFile.SaveConversionData(services_.data);
+  closing_ = false;
+  if (!saved && services_.dataFile.SaveCancelled()) {
+    // The user stopped waiting for another program: the window stays open,
+    // with the command that was running still on its own tables.
+    if (running) services_.data = std::move(*running);
+    event->ignore();
+    return;
+  }
+  if (dataWatcher_) dataWatcher_->Stop();
   recent_.Save();
   clock_.Stop();
   services_.help.Quit();
