@@ -374,8 +374,8 @@ TEST_F(LoadAtStartTest, AFileCutShortSaysWhatItLacks) {
   ASSERT_TRUE(file.LoadAtStart(tables));
   EXPECT_THAT(messages.Texts(),
               ElementsAre(MSG_DATA_FILE_CUT_SHORT + path.string() + MSG_DATA_FILE_CUT_SHORT_LOST +
-                          "\r\nDistance: 1 of 3 conversions\r\nTime: all 1 conversions, all 1 "
-                          "units" +
+                          "\r\nDistance: 1 of 3 conversions\r\nTime: the one conversion, the one "
+                          "unit" +
                           MSG_DATA_FILE_CUT_SHORT_KEPT));
   EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
   EXPECT_TRUE(file.IncompleteFilePending());

@@ -139,16 +139,17 @@ std::string DataFile::CutShortMessage(const std::vector<std::uint8_t>& bytes) co
   std::string text = MSG_DATA_FILE_CUT_SHORT + ops_.Target(path_).string();
   text += MSG_DATA_FILE_CUT_SHORT_LOST;
   if (const std::optional<MissingRecords> missing = CountMissingRecords(bytes)) {
-    auto part = [](int lacking, int of, const char* what) {
+    auto part = [](int lacking, int of, const char* one, const char* many) {
       if (lacking == 0) return std::string();
+      if (of == 1) return std::string("the one ") + one;
       return (lacking == of ? "all " + std::to_string(of)
                             : std::to_string(lacking) + " of " + std::to_string(of)) +
-             " " + what;
+             " " + many;
     };
     for (Category c = 0; c < CATEGORY_COUNT; ++c) {
-      const std::string conversions =
-          part(missing->conversionsMissing[c], missing->conversions[c], "conversions");
-      const std::string units = part(missing->unitsMissing[c], missing->units[c], "units");
+      const std::string conversions = part(missing->conversionsMissing[c], missing->conversions[c],
+                                           "conversion", "conversions");
+      const std::string units = part(missing->unitsMissing[c], missing->units[c], "unit", "units");
       if (conversions.empty() && units.empty()) continue;
       text += "\r\n" + std::string(CategorySectionName(c)) + ": " + conversions +
               (conversions.empty() || units.empty() ? "" : ", ") + units;
