@@ -124,6 +124,9 @@ std::filesystem::path DataPathOption(const Arguments& args) {
   // The program's own rule: beside the program, else the user's own file,
   // made from the shipped default the first time.
   const DataLocation location = FindDataLocation();
+  if (const std::string notice = DataLocationNotice(location); !notice.empty()) {
+    PrintMessage("tolvan-tool: " + notice);
+  }
   std::string error;
   if (MakeUserDataFile(location, error) == MakeDataResult::Failed) {
     PrintMessage("tolvan-tool: cannot make " + location.file.string() +

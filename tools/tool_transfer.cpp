@@ -2,6 +2,7 @@
 // tolvan-tool import and export: the program's import and export with the
 // answers given on the command line.
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "core/data/data_file.h"
@@ -32,8 +33,10 @@ constexpr const char* IMPORT_REST =
     "                     it the question is cancelled\n"
     "Every message is printed on standard error. The data file is written only when the\n"
     "import succeeds. While another program writes the data file, or another import runs,\n"
-    "the import waits for it (and says so). Exit status: 0 success, 1 failure (data file\n"
-    "untouched), 2 bad usage.\n";
+    "the import waits for it (and says so). With --new ask nothing waits for the answers:\n"
+    "the data file is locked only to be saved, and when another program changed it\n"
+    "meanwhile the import runs again on the new file with the answers already given.\n"
+    "Exit status: 0 success, 1 failure (data file untouched), 2 bad usage.\n";
 
 constexpr const char* EXPORT_USAGE =
     "usage: tolvan-tool export [--data FILE] [--country N] [--user-levels] [--categories LIST]\n"
@@ -66,6 +69,12 @@ class CommandLineQuestions : public ImportQuestions {
 
   NewConversionAnswer AskNewConversion(const std::string& question) override {
     PrintMessage(question);
+    // An import run again (the data file changed while it asked) gets the
+    // answers the user gave the first time.
+    if (auto given = given_.find(question); given != given_.end()) {
+      std::cerr << "> " << Name(given->second) << " (answered before)\n";
+      return given->second;
+    }
     NewConversionAnswer a = NewConversionAnswer::No;
     switch (mode_) {
       case NewMode::Yes:
@@ -82,6 +91,7 @@ class CommandLineQuestions : public ImportQuestions {
         break;
     }
     if (mode_ != NewMode::Ask) std::cerr << "> " << Name(a) << "\n";
+    given_[question] = a;
     return a;
   }
 
@@ -112,7 +122,12 @@ class CommandLineQuestions : public ImportQuestions {
 
   NewMode mode_;
   std::optional<Category> category_;
+  std::map<std::string, NewConversionAnswer> given_;
 };
+
+// How often an import that asks runs again because another program changed
+// the data file while it asked.
+constexpr int kMaxImportRounds = 100;
 
 MsgAnswer AnswerLineFault(const MessageRequest& request, void* skip) {
   if (request.buttons == MsgButtons::OkCancel)
@@ -166,26 +181,47 @@ int RunImport(const std::vector<std::string>& argv) {
   messages.SetAnswerer(AnswerLineFault, &skip);
   // Load, import and save under the writer lock: another tool's import or
   // the program's save waits until this one is on disk, and this one waits
-  // for theirs, so neither is lost.
+  // for theirs, so neither is lost. An import that asks the user holds the
+  // lock only for its save, so that nobody waits for the answers; when the
+  // file changed meanwhile it runs again on the new file.
+  const bool asks = mode == NewMode::Ask;
   DataFile file(dataPath, messages, country);
-  HoldForChange(file);
-  ConversionData data;
-  if (!LoadDataFile(file, data)) return EXIT_FAILED;
-  // The command's own question before the import, answered by --replace.
-  if (userLevels) {
-    PrintMessage("OK to update user levels\n> OK");
+  if (asks) {
+    file.RememberDiskVersion();
   } else {
-    PrintMessage(std::string("Do you want to keep your existing conversions?\n> ") +
-                 (args.Has("replace") ? "No" : "Yes"));
+    HoldForChange(file);
   }
-  if (args.Has("replace")) ClearAllTables(data);
-
   ProfileStore settings(SettingsPathOption(args));
   CommandLineQuestions questions(mode, category);
-  ImportContext context{data, messages, questions, settings, country};
-  if (!ImportFile(context, args.positional[0],
-                  userLevels ? ImportKind::UserLevels : ImportKind::Conversions))
-    return EXIT_FAILED;
+  ConversionData data;
+  for (int round = 0;; ++round) {
+    data = ConversionData();
+    if (!LoadDataFile(file, data)) return EXIT_FAILED;
+    // The command's own question before the import, answered by --replace.
+    if (userLevels) {
+      PrintMessage("OK to update user levels\n> OK");
+    } else {
+      PrintMessage(std::string("Do you want to keep your existing conversions?\n> ") +
+                   (args.Has("replace") ? "No" : "Yes"));
+    }
+    if (args.Has("replace")) ClearAllTables(data);
+
+    ImportContext context{data, messages, questions, settings, country};
+    if (!ImportFile(context, args.positional[0],
+                    userLevels ? ImportKind::UserLevels : ImportKind::Conversions))
+      return EXIT_FAILED;
+    if (!asks) break;
+    HoldForChange(file);
+    if (!file.ChangedOnDisk()) break;
+    file.ReleaseWriterLock();
+    if (round + 1 == kMaxImportRounds) {
+      PrintMessage("tolvan-tool: " + dataPath.string() +
+                   " keeps being changed by another program; nothing was imported");
+      return EXIT_FAILED;
+    }
+    PrintMessage("tolvan-tool: another program changed " + dataPath.string() +
+                 " while the import asked; importing again into the new file");
+  }
 
   if (!file.SaveConversionData(data)) return EXIT_FAILED;
   PrintMessage("Import Complete");

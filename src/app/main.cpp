@@ -103,7 +103,11 @@ int main(int argc, char** argv) {
   if (made == MakeDataResult::Failed) {
     messages.Error("Can't make the conversion data file from the default data\r\n" + error);
   }
+  if (const std::string notice = DataLocationNotice(data); !notice.empty()) {
+    messages.Show(MessageRequest{notice, PROGRAM_NAME, MsgIcon::Information});
+  }
   ProgramSession session(services, data.file, DefaultSettingsPath());
+  session.File().SetDefaultData(data.defaults);
   Preferences preferences(session.Settings(), session.Data(), session.File(), session.Services());
   QtFileDialogs fileDialogs;
   ProgramTransferCommands transfer(session.Data(), session.File(), session.Settings(),

@@ -66,6 +66,31 @@ TEST_F(DataLocationTest, WithoutOneTheUsersFileIsMadeFromTheShippedDefault) {
   EXPECT_EQ(test::ReadText(user), "my own conversions");
 }
 
+// A TOLVAN.DAT beside the program that links to nothing is passed over for
+// the user's own file, and the notice says so, naming both.
+TEST_F(DataLocationTest, ADanglingLinkBesideTheProgramIsNamedWithTheFileUsed) {
+  EXPECT_EQ(DataLocationNotice(Find()), "");
+  fs::create_symlink(root / "gone" / "TOLVAN.DAT", bin / "TOLVAN.DAT");
+  const DataLocation at = Find();
+  const fs::path user = root / "home/.local/share/tolvan/TOLVAN.DAT";
+  EXPECT_EQ(at.file, user);
+  EXPECT_EQ(at.danglingBeside, bin / "TOLVAN.DAT");
+  EXPECT_EQ(DataLocationNotice(at), MSG_DANGLING_DATA_LINK + (bin / "TOLVAN.DAT").string() +
+                                        " -> " + (root / "gone" / "TOLVAN.DAT").string() +
+                                        MSG_DANGLING_DATA_LINK_USED + user.string());
+}
+
+// The shipped default to start again from: installed, or a build tree's.
+TEST_F(DataLocationTest, TheDefaultDataInstalledOrInTheBuildTree) {
+  test::WriteText(bin / "TOLVAN.DAT", "portable");
+  EXPECT_EQ(Find().defaults, shipped);
+  fs::remove(shipped);
+  EXPECT_TRUE(Find().defaults.empty());
+  fs::create_directories(root / "prefix/shipped");
+  test::WriteText(root / "prefix/shipped/TOLVAN.DAT", "the build's default");
+  EXPECT_EQ(Find().defaults, root / "prefix/shipped/TOLVAN.DAT");
+}
+
 TEST_F(DataLocationTest, XdgDataHomeWhenItIsAnAbsolutePath) {
   vars["XDG_DATA_HOME"] = (root / "xdg").string();
   EXPECT_EQ(Find().file, root / "xdg/tolvan/TOLVAN.DAT");

@@ -2,6 +2,7 @@
 #pragma once
 // Scriptable fakes of the platform services, for tests.
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -77,6 +78,27 @@ class FakeMessageBoxes : public MessageBoxes, public ScriptedFake {
       default:
         return MsgAnswer::Ok;
     }
+  }
+  // A wait: when `ready` is false at first the notice is recorded (as
+  // shown), then each scripted answer is used in turn: Cancel gives up, any
+  // other runs `whileWaiting` (when set) and asks `ready` again. With the
+  // script used up it gives up, so that a test never hangs, and the wait
+  // counts as unscripted.
+  std::function<void()> whileWaiting;
+  int waits = 0;
+  bool WaitUntil(const MessageRequest& notice, const std::function<bool()>& ready) override {
+    if (ready()) return true;
+    ++waits;
+    shown.push_back(notice);
+    while (!answers.empty()) {
+      MsgAnswer a = answers.front();
+      answers.pop_front();
+      if (a == MsgAnswer::Cancel) return false;
+      if (whileWaiting) whileWaiting();
+      if (ready()) return true;
+    }
+    unscripted_.push_back(notice.text);
+    return false;
   }
 
  private:

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/files/safe_file.h"
 #include "core/numtext/number_format.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/temperature_points.h"
 #include "tests/support/test_support.h"
 
@@ -253,10 +255,13 @@ class Running {
   int err_ = -1;
 };
 
-// Two imports at once: the second waits (and says so) until the first is on
-// disk, then imports into what the first wrote, so neither is lost.
+// Two imports at once, the first waiting for its answer: it holds no lock
+// meanwhile, so the second does not wait for it; the first, answered, finds
+// the file changed, imports again into what the second wrote (with the
+// answers already given), and neither import is lost.
 TEST_F(ToolTest, OverlappingImportsFollowEachOther) {
-  auto first = folder.Write("first.tvl", "[Tolvan V2.00]\r\n[Distance]\r\nMile,Foot,5280,0");
+  auto first = folder.Write("first.tvl",
+                            "[Tolvan V2.00]\r\n[Distance]\r\nMile,Foot,5280,0\r\nRod,Yard,5.5,0");
   auto second = folder.Write("second.tvl", "[Tolvan V2.00]\r\n[Distance]\r\nYard,Foot,3,0");
   auto args = [&](const char* answer, const std::filesystem::path& file) {
     std::vector<std::string> a = {"import", "--new", answer};
@@ -267,28 +272,65 @@ TEST_F(ToolTest, OverlappingImportsFollowEachOther) {
   Running a(args("ask", first));
   // The first import has read the data file and waits for its answer.
   ASSERT_TRUE(a.ReadUntil("[c]ancel? ")) << a.err;
+  {
+    WriterLock probe;
+    ASSERT_EQ(WriterLock::TryTake(dat, probe), LockAttempt::Taken) << "the lock is held";
+  }
   Running b(args("yes", second));
-  const bool waited = b.ReadUntil("waiting");
+  EXPECT_EQ(b.Finish(), 0) << b.err;  // while the first still waits
+  EXPECT_EQ(b.err.find("waiting"), std::string::npos) << b.err;
+  EXPECT_NE(b.err.find("Import Complete"), std::string::npos) << b.err;
+  a.Type("y\n");
+  ASSERT_TRUE(a.ReadUntil("[c]ancel? ")) << a.err;  // Rod - Yard, asked once
   a.Type("y\n");
   EXPECT_EQ(a.Finish(), 0) << a.err;
-  EXPECT_EQ(b.Finish(), 0) << b.err;
-  EXPECT_TRUE(waited) << b.err;
-  EXPECT_NE(b.err.find("tolvan-tool: waiting for another program to finish writing " +
-                       dat.string() + "\n"),
+  EXPECT_NE(a.err.find("tolvan-tool: another program changed " + dat.string() +
+                       " while the import asked; importing again into the new file\n"
+                       "Do you want to keep your existing conversions?\n> Yes\n"
+                       "Mile - Foot does not exist in Distance\nDo you want to create it?\n"
+                       "> Yes (answered before)\n"
+                       "Rod - Yard does not exist in Distance\nDo you want to create it?\n"
+                       "> Yes (answered before)\nImport Complete\n"),
             std::string::npos)
-      << b.err;
-  EXPECT_NE(a.err.find("Import Complete"), std::string::npos) << a.err;
-  EXPECT_NE(b.err.find("Import Complete"), std::string::npos) << b.err;
+      << a.err;
 
   auto out = folder.File("out.tvl");
   ASSERT_EQ(Tool({"export", "--data", dat.string(), "--categories", "1", out.string()}).status, 0);
-  EXPECT_EQ(
-      ReadText(out),
-      "[Tolvan V2.00]\r\n\r\n[Distance]\r\n\"Mile\",\"Foot\",5280,0\r\n\"Yard\",\"Foot\",3,0");
+  EXPECT_EQ(ReadText(out),
+            "[Tolvan V2.00]\r\n\r\n[Distance]\r\n\"Yard\",\"Foot\",3,0\r\n"
+            "\"Mile\",\"Foot\",5280,0\r\n\"Rod\",\"Yard\",5.5,0");
   std::vector<std::string> left;
   for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
     left.push_back(e.path().filename().string());
   EXPECT_EQ(std::count(left.begin(), left.end(), "TOLVAN.DAT.lock"), 0);
+}
+
+// While another program holds the lock, an import waits for it and says
+// so, whether it asks or not; then it saves into what that program left.
+TEST_F(ToolTest, AnImportWaitsForAnotherProgramsLock) {
+  for (const char* answer : {"yes", "ask"}) {
+    // A conversion the data file lacks, so that "ask" asks.
+    auto file = folder.Write("in.tvl", std::string("[Tolvan V2.00]\r\n[Distance]\r\n") +
+                                           (answer[0] == 'y' ? "Yard,Foot,3,0" : "Rod,Yard,5.5,0"));
+    test::LockHolder other(dat);
+    ASSERT_TRUE(other.Holding());
+    std::vector<std::string> a = {"import", "--new", answer};
+    for (const auto& f : Files()) a.push_back(f);
+    a.push_back(file.string());
+    Running r(a);
+    if (std::string(answer) == "ask") {
+      ASSERT_TRUE(r.ReadUntil("[c]ancel? ")) << r.err;  // asks without the lock
+      r.Type("y\n");
+    }
+    ASSERT_TRUE(r.ReadUntil("waiting")) << answer << ": " << r.err;
+    other.Release();
+    EXPECT_EQ(r.Finish(), 0) << r.err;
+    EXPECT_NE(r.err.find("tolvan-tool: waiting for another program to finish writing " +
+                         dat.string() + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("Import Complete"), std::string::npos) << r.err;
+  }
 }
 
 // A data file that ends inside its records is read with the missing records

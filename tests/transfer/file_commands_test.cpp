@@ -155,7 +155,9 @@ TEST_F(FileCommandsTest, AFailedSaveBeforeAnImportStopsIt) {
   ops.failCreate = true;
   questions.AnswerEveryNew(NewConversionAnswer::Yes);
   EXPECT_FALSE(RunImportCommand(context, ImportKind::Conversions));
-  EXPECT_EQ(Texts(), std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE});
+  // The data file's message, then what it means for the command.
+  EXPECT_EQ(Texts(), std::vector<std::string>{std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" +
+                                              MSG_IMPORT_NOT_RUN});
   EXPECT_EQ(Names(data[1]), "Foot>Inch;Mile>Foot;");
   EXPECT_TRUE(questions.newQuestions.empty());
 }

@@ -212,13 +212,14 @@ TEST_F(QuickEditTest, FailedSaveBeforeCtrlEIsReportedAndNothingIsLost) {
   session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
   const ConversionData before = session->Data();
   BlockSaving();
-  messages.Expect(MSG_CANT_OPEN_DATA_FILE);
+  messages.Expect(std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" + DataPath().string());
   DriveQuickEdit([&](QuickEditDialog& q) {
     Click(q.DeleteAllButton());
     Click(q.CancelButton());
   });
   CtrlE();
-  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE}));
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{std::string(MSG_CANT_OPEN_DATA_FILE) +
+                                                        "\r\n" + DataPath().string()}));
   EXPECT_TRUE(SameTables(session->Data(), before));  // the old file was not read back
 
   DriveQuickEdit([&](QuickEditDialog& q) {
@@ -226,7 +227,7 @@ TEST_F(QuickEditTest, FailedSaveBeforeCtrlEIsReportedAndNothingIsLost) {
     Click(q.DeleteButton());
     Click(q.OkButton());
   });
-  messages.Expect(MSG_CANT_OPEN_DATA_FILE);
+  messages.Expect(std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" + DataPath().string());
   CtrlE();
   EXPECT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(Pairs(session->Data(), 1).size(), before[1].conversions.size() - 1);

@@ -271,12 +271,14 @@ TEST_F(UserLevelsTest, CancelAfterAFailedSaveRestoresTheTablesInMemory) {
   MoveUnitLevel(session->Data(), 1, 0, "Light Year", true);  // a change not yet saved
   fs::remove(DataPath());
   fs::create_directory(DataPath());
-  messages.Expect(MSG_CANT_OPEN_DATA_FILE);  // a folder in its place
+  messages.Expect(std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" + DataPath().string());
   Open([&](UserLevelsWindow& w) {
     Click(w.Button(edit_user::REMOVE_ALL));
     Click(w.Button(edit_user::CANCEL));
   });
-  EXPECT_EQ(messages.Texts(), Names{MSG_CANT_OPEN_DATA_FILE});
+  // A folder in its place.
+  EXPECT_EQ(messages.Texts(),
+            Names{std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" + DataPath().string()});
   EXPECT_EQ(Levels(1, "Light Year"), 8 | 1);
   EXPECT_EQ(Levels(1, "Metre"), 15);
   Names left = Entries(C().leftUnits);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+
 #include "qt/platform/program_text.h"
 #include "qt/platform/qt_message_boxes.h"
 
@@ -72,6 +75,51 @@ TEST(MessageBoxMapping, Answers) {
       {B::NoButton, MsgButtons::YesNoCancel, MsgAnswer::Cancel},
   };
   for (const Case& c : cases) EXPECT_EQ(MapMessageAnswer(c.pressed, c.buttons), c.answer);
+}
+
+// The wait for another program: no box while the moment lasts; then a box
+// with the notice and Cancel only, which goes by itself once it is over.
+TEST(MessageBoxWait, ShowsTheNoticeOnlyAfterAMomentAndClosesItByItself) {
+  QtMessageBoxes boxes;
+  const MessageRequest notice{"Another program is writing\r\nthe lock file", PROGRAM_NAME,
+                              MsgIcon::Information};
+  struct Seen {
+    QString text;
+    QMessageBox::StandardButtons buttons;
+  };
+  auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+
+  // Over within the moment: no box at all.
+  boxes.SetWaitTiming(60000, 1);
+  int calls = 0;
+  bool boxSeen = false;
+  EXPECT_TRUE(boxes.WaitUntil(notice, [&] {
+    boxSeen = boxSeen || box() != nullptr;
+    return ++calls == 3;
+  }));
+  EXPECT_FALSE(boxSeen);
+
+  // Longer: the box, closed by itself when it is over.
+  boxes.SetWaitTiming(0, 1);
+  std::vector<Seen> seen;
+  EXPECT_TRUE(boxes.WaitUntil(notice, [&] {
+    if (QMessageBox* b = box()) {
+      seen.push_back({b->text(), b->standardButtons()});
+      return true;
+    }
+    return false;
+  }));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "Another program is writing\nthe lock file");
+  EXPECT_EQ(seen[0].buttons, QMessageBox::Cancel);
+  EXPECT_EQ(box(), nullptr);
+
+  // Cancel pressed: false, however long it would have lasted.
+  EXPECT_FALSE(boxes.WaitUntil(notice, [&] {
+    if (QMessageBox* b = box()) b->button(QMessageBox::Cancel)->click();
+    return false;
+  }));
+  EXPECT_EQ(box(), nullptr);
 }
 
 }  // namespace

@@ -159,7 +159,8 @@ TEST_F(RoundTripTest, ExportLoseTheDataFileImportAndItIsTheSameByteForByte) {
   ASSERT_TRUE(std::filesystem::exists(dir / "all.usl"));
 
   std::filesystem::remove(dir / "TOLVAN.DAT");
-  Press("Can't open converion data file", QMessageBox::Ok);
+  Press("Can't open converion data file\n" + QString::fromStdString((dir / "TOLVAN.DAT").string()),
+        QMessageBox::Ok);
   StartProgram();
   driver.ExpectDone();
   for (Category c = 0; c < CATEGORY_COUNT; ++c) ASSERT_TRUE(session->Data()[c].units.empty());

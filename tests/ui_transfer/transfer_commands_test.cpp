@@ -10,6 +10,7 @@
 #include "core/transfer/file_commands.h"
 #include "qt/transfer/transfer_dialogs.h"
 #include "tests/support/fake_file_dialogs.h"
+#include "tests/support/lock_holder.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
@@ -173,11 +174,40 @@ TEST_F(TransferCommandsTest, AFailedSaveBeforeAnImportStopsItWithNothingChanged)
   std::filesystem::remove(DataPath());
   std::filesystem::create_directory(DataPath());  // the save cannot write
   files.Answer(ImportText("\r\n[Distance]\r\n\"Yard\",\"Foot\",3,0"));
-  messages.Expect(MSG_CANT_OPEN_DATA_FILE);
+  messages.Expect(std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" + DataPath().string() + "\r\n" +
+                  MSG_IMPORT_NOT_RUN);
   Run(cmd::IMPORT);
-  EXPECT_EQ(messages.Texts(), std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE});
+  // The program's text, the file and that the import was not run.
+  EXPECT_EQ(messages.Texts(),
+            std::vector<std::string>{std::string(MSG_CANT_OPEN_DATA_FILE) + "\r\n" +
+                                     DataPath().string() + "\r\n" + MSG_IMPORT_NOT_RUN});
   EXPECT_TRUE(dialogs.opened.empty());
   EXPECT_EQ(Tables(Data()), before);
+}
+
+// Another program holds the data file's lock: the save before the import or
+// the export shows the wait, and Cancel stops the command there.
+TEST_F(TransferCommandsTest, ACancelledWaitForTheLockStopsImportAndExport) {
+  StartProgram();
+  Data()[1].conversions.push_back(MakeConversion("Rod", "Yard", 5.5L, 0));
+  const std::string before = Tables(Data());
+  const std::string onDisk = test::ReadText(DataPath());
+  test::LockHolder other(DataPath());
+  ASSERT_TRUE(other.Holding());
+  const std::string wait = MSG_WAITING_FOR_DATA_FILE + DataPath().string() + ".lock";
+  for (int command : {cmd::IMPORT, cmd::EXPORT}) {
+    SCOPED_TRACE(command);
+    messages.shown.clear();
+    messages.answers = {MsgAnswer::Cancel};
+    files.Answer(command == cmd::IMPORT ? ImportText("\r\n[Distance]\r\n\"Yard\",\"Foot\",3,0")
+                                        : dir / "out.tvl");
+    Run(command);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{wait});  // no question, no completion
+    EXPECT_TRUE(dialogs.opened.empty());
+    EXPECT_EQ(Tables(Data()), before);
+    EXPECT_EQ(test::ReadText(DataPath()), onDisk);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.tvl"));
 }
 
 TEST_F(TransferCommandsTest, ExportNamesByTypeAndCommand) {

@@ -50,16 +50,14 @@ TEST_F(AroundDialogsTest, CancelledQuickEditPutsTheTablesBack) {
   EXPECT_EQ(LeftUnit(), "Kilometre");  // the remembered pair comes back
 }
 
-// One restore for every way in: the copy the window kept in memory, not the
-// file (which something else may have written meanwhile).
+// One restore for every way in: the copy the window kept in memory. (A file
+// another program wrote meanwhile is taken in by the shared-file rule, as
+// the shared-file tests show.)
 TEST_F(AroundDialogsTest, CancelPutsBackTheTablesInMemoryHoweverTheCommandWasOpened) {
   Distance();
   ScriptedFeatures features;
-  ConversionData other = SampleConversionData();
-  other[1].conversions.clear();
   auto cancel = [&] {
     session->Data()[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
-    EXPECT_TRUE(WriteData(other));
     return 0;
   };
   features.quickEdit = cancel;
@@ -88,7 +86,8 @@ TEST_F(AroundDialogsTest, AFileThatCouldNotBeWrittenIsNotReadBack) {
   BlockDataSaves();
   messages.answers.push_back(MsgAnswer::Ok);
   Window()->Command(cmd::EDIT_USER_LEVELS);
-  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{MSG_CANT_OPEN_DATA_FILE}));
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{std::string(MSG_CANT_OPEN_DATA_FILE) +
+                                                        "\r\n" + DataPath().string()}));
   EXPECT_EQ(session->Data()[1].conversions.back().rate, 3);  // still in memory
 }
 

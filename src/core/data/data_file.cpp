@@ -2,6 +2,7 @@
 #include "core/data/data_file.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,6 +15,21 @@ namespace tolvan {
 namespace {
 
 constexpr int kMaxBadNames = 1000;
+// A shared save gives up when another program changes the file this many
+// times while it asks the user.
+constexpr int kMaxSharedRounds = 10;
+
+// Sets a flag for the time of a scope.
+class BusyScope {
+ public:
+  explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyScope() { flag_ = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  bool& flag_;
+};
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
   std::filesystem::path result = file;
@@ -31,34 +47,115 @@ DataFile::DataFile(std::filesystem::path path, MessageBoxes& messages, int count
     : path_(std::move(path)), messages_(messages), countryCode_(countryCode), ops_(ops) {}
 
 bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
+  return LoadConversionData(data, saveRespelled, nullptr);
+}
+
+bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled, LoadReport* report) {
+  if (report) *report = LoadReport{};
+  auto tell = [&](LoadReport::Found found, const char* text) {
+    if (report) {
+      report->found = found;
+      report->message = Named(text);
+    } else {
+      messages_.Error(Named(text));
+    }
+  };
+  // The stamp before and after the read: equal, the bytes read are those
+  // of that stamp; otherwise the file changed meanwhile and no stamp is
+  // trusted (the next check reads it).
+  const std::optional<FileStamp> before = track_ ? ops_.Stamp(path_) : std::nullopt;
   std::vector<std::uint8_t> bytes;
   switch (ops_.ReadFile(path_, MAX_DATA_FILE_SIZE, bytes)) {
     case DataFileOps::ReadStatus::Missing:
       keep_ = Keep::None;
-      messages_.Error(MSG_CANT_OPEN_DATA_FILE);
+      Settle(DiskVersion{}, TablesHash(data));
+      tell(LoadReport::Found::Missing, MSG_CANT_OPEN_DATA_FILE);
       return true;
     case DataFileOps::ReadStatus::Failed:
       // It exists but cannot be read: a save must not silently replace it.
       keep_ = Keep::Rejected;
-      messages_.Error(MSG_CANT_OPEN_DATA_FILE);
+      Settle(DiskVersion{true, std::nullopt, 0}, TablesHash(data));
+      tell(LoadReport::Found::Unreadable, MSG_CANT_OPEN_DATA_FILE);
       return true;
     case DataFileOps::ReadStatus::Read:
       break;
+  }
+  DiskVersion version;
+  if (track_) {
+    const std::optional<FileStamp> after = ops_.Stamp(path_);
+    version = DiskVersion{true, before == after ? after : std::nullopt, HashBytes(bytes)};
   }
 
   const ParseStatus status = ParseDataFile(bytes, data);
   if (IsRejected(status)) {
     keep_ = Keep::Rejected;
-    messages_.Error(MSG_INVALID_DATA_FILE);
+    Settle(version, TablesHash(data));
+    tell(LoadReport::Found::Damaged, MSG_INVALID_DATA_FILE);
     return true;
   }
   keep_ = status == ParseStatus::Incomplete ? Keep::Incomplete : Keep::None;
   if (status == ParseStatus::NoConversionMemory || status == ParseStatus::NoUnitMemory) {
-    messages_.Error(MSG_NO_MEMORY_FOR_CONVERSIONS);
+    messages_.Error(Named(MSG_NO_MEMORY_FOR_CONVERSIONS));
     return false;
   }
-  if (NormaliseSpelling(data, countryCode_) && saveRespelled) SaveConversionData(data);
+  if (status == ParseStatus::Incomplete && report) {
+    report->found = LoadReport::Found::CutShort;
+    report->message = CutShortMessage(bytes);
+  }
+  const bool respelled = NormaliseSpelling(data, countryCode_);
+  Settle(version, TablesHash(data));
+  if (respelled && saveRespelled) SaveConversionData(data);
   return true;
+}
+
+bool DataFile::LoadAtStart(ConversionData& data) {
+  LoadReport report;
+  if (!LoadConversionData(data, true, &report)) return false;
+  if (report.message.empty()) return true;
+  if (report.found == LoadReport::Found::Damaged && HasDefaultData()) {
+    MessageRequest offer{report.message + MSG_OFFER_DEFAULT_DATA, PROGRAM_NAME, MsgIcon::Stop,
+                         MsgButtons::YesNo};
+    if (messages_.Show(offer) != MsgAnswer::Yes) return true;
+    std::vector<std::uint8_t> bytes;
+    ConversionData fresh;
+    if (ops_.ReadFile(defaultData_, MAX_DATA_FILE_SIZE, bytes) != DataFileOps::ReadStatus::Read ||
+        ParseDataFile(bytes, fresh) != ParseStatus::Loaded) {
+      messages_.Error(std::string(MSG_INVALID_DATA_FILE) + "\r\n" + defaultData_.string());
+      return true;
+    }
+    NormaliseSpelling(fresh, countryCode_);
+    data = std::move(fresh);
+    SaveConversionData(data);  // keeps the damaged file aside first, and says where
+    return true;
+  }
+  if (report.found == LoadReport::Found::Damaged) report.message += MSG_DAMAGED_FILE_EMPTY;
+  const MsgIcon icon =
+      report.found == LoadReport::Found::CutShort ? MsgIcon::Exclamation : MsgIcon::Stop;
+  messages_.Show(MessageRequest{report.message, PROGRAM_NAME, icon});
+  return true;
+}
+
+std::string DataFile::CutShortMessage(const std::vector<std::uint8_t>& bytes) const {
+  std::string text = MSG_DATA_FILE_CUT_SHORT + ops_.Target(path_).string();
+  text += MSG_DATA_FILE_CUT_SHORT_LOST;
+  if (const std::optional<MissingRecords> missing = CountMissingRecords(bytes)) {
+    auto part = [](int lacking, int of, const char* one, const char* many) {
+      if (lacking == 0) return std::string();
+      if (of == 1) return std::string("the one ") + one;
+      return (lacking == of ? "all " + std::to_string(of)
+                            : std::to_string(lacking) + " of " + std::to_string(of)) +
+             " " + many;
+    };
+    for (Category c = 0; c < CATEGORY_COUNT; ++c) {
+      const std::string conversions = part(missing->conversionsMissing[c], missing->conversions[c],
+                                           "conversion", "conversions");
+      const std::string units = part(missing->unitsMissing[c], missing->units[c], "unit", "units");
+      if (conversions.empty() && units.empty()) continue;
+      text += "\r\n" + std::string(CategorySectionName(c)) + ": " + conversions +
+              (conversions.empty() || units.empty() ? "" : ", ") + units;
+    }
+  }
+  return text + MSG_DATA_FILE_CUT_SHORT_KEPT;
 }
 
 bool DataFile::KeepDamagedFile(const std::filesystem::path& target, SaveOutcome& outcome) {
@@ -100,18 +197,26 @@ void DataFile::HoldWriterLock() {
 
 void DataFile::ReleaseWriterLock() { heldLock_ = WriterLock(); }
 
-bool DataFile::SaveConversionData(const ConversionData& data) {
+std::string DataFile::Named(const std::string& text) const {
+  if (!nameFile_) return text;
+  return text + "\r\n" + ops_.Target(path_).string();
+}
+
+bool DataFile::SaveConversionData(const ConversionData& data, std::string_view failureNote) {
+  saveCancelled_ = false;
   std::vector<std::uint8_t> bytes;
+  SaveOutcome failed;
   switch (SerializeDataFile(data, bytes)) {
     case SerializeStatus::Written:
       break;
     case SerializeStatus::TooManyRecords:
-      messages_.Error(MSG_TOO_MANY_RECORDS_TO_SAVE);
-      return false;
+      failed.error = MSG_TOO_MANY_RECORDS_TO_SAVE;
+      return Tell(failed, failureNote);
     case SerializeStatus::OutOfMemory:
-      messages_.Error(MSG_CANT_WRITE_DATA_FILE);
-      return false;
+      failed.error = MSG_CANT_WRITE_DATA_FILE;
+      return Tell(failed, failureNote);
   }
+  if (shared_) return SaveShared(bytes, failureNote);
 
   // Another program's save in the middle of this one would make the two
   // interleave: saves follow each other under the writer lock. What the
@@ -123,11 +228,182 @@ bool DataFile::SaveConversionData(const ConversionData& data) {
     if (!heldLock_.Held()) ownLock = TakeWriterLock();
     WriteLocked(bytes, outcome);
   }
+  return Tell(outcome, failureNote);
+}
+
+bool DataFile::Tell(const SaveOutcome& outcome, std::string_view failureNote) {
   if (!outcome.kept.empty()) {
     messages_.Show(MessageRequest{outcome.kept, PROGRAM_NAME, MsgIcon::Information});
   }
-  if (!outcome.error.empty()) messages_.Error(outcome.error);
-  return outcome.error.empty();
+  if (outcome.error.empty()) return true;
+  std::string text = Named(outcome.error);
+  if (!failureNote.empty()) text += "\r\n" + std::string(failureNote);
+  messages_.Error(text);
+  return false;
+}
+
+void DataFile::ShareWithOtherWriters(ConversionData& tables, SharingHandlers handlers) {
+  track_ = true;
+  shared_ = &tables;
+  handlers_ = std::move(handlers);
+}
+
+void DataFile::StopSharing() {
+  shared_ = nullptr;
+  handlers_ = SharingHandlers{};
+}
+
+std::uint64_t DataFile::TablesHash(const ConversionData& data) const {
+  if (!track_) return 0;
+  std::vector<std::uint8_t> bytes;
+  if (SerializeDataFile(data, bytes) != SerializeStatus::Written) return 0;
+  return HashBytes(bytes);
+}
+
+void DataFile::Settle(const DiskVersion& version, std::uint64_t tablesHash) {
+  if (track_) rule_.Settle(version, tablesHash);
+}
+
+bool DataFile::ReadDiskVersion(DiskVersion& now, std::vector<std::uint8_t>& bytes) {
+  const std::filesystem::path target = ops_.Target(path_);
+  const std::optional<FileStamp> before = ops_.Stamp(target);
+  if (before && rule_.SameStamp(before)) return true;
+  now = DiskVersion{};
+  // A file that cannot be read is no version to take: the save goes on (and
+  // says so when it cannot write either).
+  if (ops_.ReadFile(target, MAX_DATA_FILE_SIZE, bytes) != DataFileOps::ReadStatus::Read) {
+    bytes.clear();
+    return false;
+  }
+  const std::optional<FileStamp> after = ops_.Stamp(target);
+  now = DiskVersion{true, before == after ? after : std::nullopt, HashBytes(bytes)};
+  return false;
+}
+
+bool DataFile::ChangedOnDisk() {
+  if (!track_) return false;
+  DiskVersion now;
+  std::vector<std::uint8_t> bytes;
+  if (ReadDiskVersion(now, bytes)) return false;
+  // Only the file is compared here, whatever the tables are.
+  if (rule_.Decide(now, 0) != DiskVerdict::Unchanged) return true;
+  rule_.Restamp(now);
+  return false;
+}
+
+bool DataFile::TakeLockWithoutBlocking(const std::filesystem::path& target, WriterLock& lock) {
+  // Where there is no lock to be had (a read-only folder) the save goes the
+  // way of any other save, which never waits then.
+  auto attempt = [&] {
+    switch (ops_.TryLockWriters(target, lock)) {
+      case LockAttempt::Taken:
+        return true;
+      case LockAttempt::Busy:
+        return false;
+      case LockAttempt::Unavailable:
+        lock = TakeWriterLock();
+        return true;
+    }
+    return true;
+  };
+  if (attempt()) return true;
+  std::filesystem::path lockFile = target;
+  lockFile += ".lock";
+  MessageRequest notice{MSG_WAITING_FOR_DATA_FILE + lockFile.string(), PROGRAM_NAME,
+                        MsgIcon::Information};
+  return messages_.WaitUntil(notice, attempt);
+}
+
+bool DataFile::AskKeepOtherVersion() {
+  MessageRequest question{
+      MSG_CHANGED_BY_ANOTHER_PROGRAM + ops_.Target(path_).string() + MSG_KEEP_OTHER_VERSION,
+      PROGRAM_NAME, MsgIcon::Exclamation, MsgButtons::YesNo};
+  return messages_.Show(question) == MsgAnswer::Yes;
+}
+
+bool DataFile::TakeVersionOnDisk(const DiskVersion& now, const std::vector<std::uint8_t>& bytes) {
+  ConversionData fresh;
+  const ParseStatus status = ParseDataFile(bytes, fresh);
+  if (status != ParseStatus::Loaded && status != ParseStatus::Incomplete) {
+    // Damaged (or no memory for it): the tables stay, and the next save
+    // keeps the other program's file aside before it writes them.
+    keep_ = Keep::Rejected;
+    rule_.AllowReplacing(now);
+    return false;
+  }
+  if (handlers_.beforeReload) handlers_.beforeReload();
+  NormaliseSpelling(fresh, countryCode_);
+  *shared_ = std::move(fresh);
+  keep_ = status == ParseStatus::Incomplete ? Keep::Incomplete : Keep::None;
+  Settle(now, TablesHash(*shared_));
+  if (handlers_.reloaded) handlers_.reloaded();
+  return true;
+}
+
+bool DataFile::SaveShared(const std::vector<std::uint8_t>& bytes, std::string_view failureNote) {
+  const std::uint64_t tablesHash = HashBytes(bytes);
+  const std::filesystem::path target = ops_.Target(path_);
+  BusyScope busy(busy_);
+  for (int round = 0; round < kMaxSharedRounds; ++round) {
+    WriterLock lock;
+    if (!heldLock_.Held() && !TakeLockWithoutBlocking(target, lock)) {
+      saveCancelled_ = true;
+      return false;
+    }
+    DiskVersion now;
+    std::vector<std::uint8_t> onDisk;
+    const bool same = ReadDiskVersion(now, onDisk);
+    const DiskVerdict verdict = same ? DiskVerdict::Unchanged : rule_.Decide(now, tablesHash);
+    if (verdict == DiskVerdict::Unchanged) {
+      SaveOutcome outcome;
+      WriteLocked(bytes, outcome);
+      if (outcome.error.empty()) {
+        // Under the lock still: the file is the one just written.
+        Settle(DiskVersion{true, ops_.Stamp(target), tablesHash}, tablesHash);
+      }
+      lock = WriterLock();
+      return Tell(outcome, failureNote);
+    }
+    // Nobody waits for the lock while the user reads or answers.
+    lock = WriterLock();
+    if (verdict == DiskVerdict::TakeTheirs || AskKeepOtherVersion()) {
+      if (TakeVersionOnDisk(now, onDisk)) return true;
+      continue;  // damaged: saved over, kept aside first
+    }
+    rule_.AllowReplacing(now);
+  }
+  SaveOutcome gaveUp;
+  gaveUp.error = MSG_CANT_WRITE_DATA_FILE;
+  return Tell(gaveUp, failureNote);
+}
+
+void DataFile::CheckForOtherWriters() {
+  if (!shared_ || busy_) return;
+  bool replace = false;
+  {
+    BusyScope busy(busy_);
+    DiskVersion now;
+    std::vector<std::uint8_t> onDisk;
+    if (ReadDiskVersion(now, onDisk)) return;
+    switch (rule_.Decide(now, TablesHash(*shared_))) {
+      case DiskVerdict::Unchanged:
+        rule_.Restamp(now);
+        return;
+      case DiskVerdict::TakeTheirs:
+        TakeVersionOnDisk(now, onDisk);
+        return;
+      case DiskVerdict::Ask:
+        if (AskKeepOtherVersion()) {
+          TakeVersionOnDisk(now, onDisk);
+          return;
+        }
+        rule_.AllowReplacing(now);
+        replace = true;
+        break;
+    }
+  }
+  // The user chose the tables: written now, as the answer said.
+  if (replace) SaveConversionData(*shared_);
 }
 
 void DataFile::WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& outcome) {

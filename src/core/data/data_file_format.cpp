@@ -136,6 +136,33 @@ ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& d
   return bytes.size() < offset ? ParseStatus::Incomplete : ParseStatus::Loaded;
 }
 
+std::optional<MissingRecords> CountMissingRecords(std::span<const std::uint8_t> bytes) {
+  Counts counts;
+  if (ReadCounts(bytes, counts) != ParseStatus::Loaded) return std::nullopt;
+  MissingRecords missing;
+  std::size_t offset = DATA_HEADER_SIZE;
+  bool any = false;
+  // Records wholly in the file: as many of the block as the bytes left hold.
+  auto count = [&](int announced, std::size_t recordBytes) {
+    const std::size_t left = bytes.size() > offset ? bytes.size() - offset : 0;
+    const std::size_t whole = std::min<std::size_t>(announced, left / recordBytes);
+    offset += announced * recordBytes;
+    const int lacking = announced - static_cast<int>(whole);
+    any = any || lacking > 0;
+    return lacking;
+  };
+  for (int c = 0; c < CATEGORY_COUNT; ++c) {
+    missing.conversions[c] = counts.conversions[c];
+    missing.conversionsMissing[c] = count(counts.conversions[c], CONVERSION_RECORD_BYTES);
+  }
+  for (int c = 0; c < CATEGORY_COUNT; ++c) {
+    missing.units[c] = counts.units[c];
+    missing.unitsMissing[c] = count(counts.units[c], UNIT_RECORD_BYTES);
+  }
+  if (!any) return std::nullopt;
+  return missing;
+}
+
 SerializeStatus SerializeDataFile(const ConversionData& data, std::vector<std::uint8_t>& bytes) {
   std::size_t totalConversions = 0;
   std::size_t totalUnits = 0;

@@ -4,8 +4,10 @@
 // no padding. A 20-byte signature ("Tolvan" and zeros), nine 16-bit signed
 // conversion counts, nine unit counts, then every conversion record of
 // categories 0..8 (82 bytes each), then every unit record (34 bytes each).
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,6 +51,18 @@ bool IsRejected(ParseStatus status);
 // - NoUnitMemory: conversion tables hold the file, every unit table is empty.
 // Never reads outside `bytes`; allocates at most what capacities allow.
 ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& data);
+
+// What a file that ends inside its records lacks: per category, the
+// records its counts announce and how many of them are not wholly in the
+// file (those are read as empty records, or part-filled).
+struct MissingRecords {
+  std::array<int, CATEGORY_COUNT> conversions{};
+  std::array<int, CATEGORY_COUNT> conversionsMissing{};
+  std::array<int, CATEGORY_COUNT> units{};
+  std::array<int, CATEGORY_COUNT> unitsMissing{};
+};
+// Nothing unless ParseDataFile would say Incomplete.
+std::optional<MissingRecords> CountMissingRecords(std::span<const std::uint8_t> bytes);
 
 enum class SerializeStatus { Written, TooManyRecords, OutOfMemory };
 

@@ -108,6 +108,20 @@ WriterLock SystemDataFileOps::LockWriters(const std::filesystem::path& file,
   return WriterLock::Take(file, onWait);
 }
 
+LockAttempt SystemDataFileOps::TryLockWriters(const std::filesystem::path& file, WriterLock& lock) {
+  return WriterLock::TryTake(file, lock);
+}
+
+std::optional<FileStamp> SystemDataFileOps::Stamp(const std::filesystem::path& file) {
+  struct stat info;
+  if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+  auto ns = [](const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+  };
+  return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                   static_cast<std::int64_t>(info.st_size), ns(info.st_mtim), ns(info.st_ctim)};
+}
+
 bool SystemDataFileOps::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return false;
   SyncFolderOf(to);

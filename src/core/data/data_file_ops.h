@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "core/data/disk_version.h"
 #include "core/files/safe_file.h"
 
 namespace tolvan {
@@ -41,6 +43,16 @@ class DataFileOps {
   virtual WriterLock LockWriters(const std::filesystem::path&, const std::function<void()>&) {
     return WriterLock();
   }
+  // The same without waiting: Busy, holding nothing, while another writer
+  // has the lock. Unavailable (take it with LockWriters) by default.
+  virtual LockAttempt TryLockWriters(const std::filesystem::path&, WriterLock& lock) {
+    lock = WriterLock();
+    return LockAttempt::Unavailable;
+  }
+  // What stat says of `file` (links followed); nothing when there is no
+  // such file, or when these operations cannot tell (the file is then read
+  // and hashed to see whether it changed).
+  virtual std::optional<FileStamp> Stamp(const std::filesystem::path&) { return std::nullopt; }
 };
 
 // The operations on the real file system: POSIX calls, the safe replacement
@@ -59,6 +71,8 @@ class SystemDataFileOps : public DataFileOps {
   bool Writable(const std::filesystem::path& file) override;
   WriterLock LockWriters(const std::filesystem::path& file,
                          const std::function<void()>& onWait) override;
+  LockAttempt TryLockWriters(const std::filesystem::path& file, WriterLock& lock) override;
+  std::optional<FileStamp> Stamp(const std::filesystem::path& file) override;
 
  protected:
   // The steps of Replace; tests make one of them fail.

@@ -169,6 +169,35 @@ WriterLock WriterLock::Take(const fs::path& file, const std::function<void()>& o
   return WriterLock();
 }
 
+LockAttempt WriterLock::TryTake(const fs::path& file, WriterLock& lock) {
+  lock = WriterLock();
+  fs::path lockPath = file;
+  lockPath += ".lock";
+  // As Take, except that a lock held by another writer is not waited for.
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return LockAttempt::Unavailable;
+    int rc = 0;
+    do {
+      rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+      const bool busy = errno == EWOULDBLOCK;
+      ::close(fd);
+      return busy ? LockAttempt::Busy : LockAttempt::Unavailable;
+    }
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && ::lstat(lockPath.c_str(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+      lock = WriterLock(fd, lockPath);
+      return LockAttempt::Taken;
+    }
+    ::close(fd);  // the holder removed it as it let go: the next one counts
+  }
+  return LockAttempt::Busy;
+}
+
 void WriterLock::Release() {
   if (fd_ < 0) return;
   ::unlink(path_.c_str());  // while still held: see Take

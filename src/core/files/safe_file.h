@@ -67,6 +67,13 @@ SafeWriteStatus ReplaceFileSafely(const std::filesystem::path& target, std::stri
 bool WriteFileSafely(const std::filesystem::path& target, std::string_view contents,
                      FileWriteOps& ops = SystemFileWriteOps());
 
+// What trying to take the writer lock without waiting gave.
+enum class LockAttempt {
+  Taken,        // the lock is held now
+  Busy,         // another writer holds it; nothing was waited for
+  Unavailable,  // the lock file cannot be made or locked (see WriterLock::Take)
+};
+
 // An advisory lock (flock) on the lock file `file` + ".lock" beside `file`:
 // writers that each hold it while they replace `file` follow each other
 // instead of interleaving. The lock file exists only while someone holds or
@@ -81,6 +88,9 @@ class WriterLock {
   // holds nothing and the caller goes on unlocked.
   static WriterLock Take(const std::filesystem::path& file,
                          const std::function<void()>& onWait = {});
+  // The same without waiting: `lock` holds the lock when Taken, and nothing
+  // otherwise, so that a caller with a window can show the wait instead.
+  static LockAttempt TryTake(const std::filesystem::path& file, WriterLock& lock);
   ~WriterLock();
   WriterLock(WriterLock&& other) noexcept;
   WriterLock& operator=(WriterLock&& other) noexcept;

@@ -61,13 +61,44 @@ fs::path ShippedFolder(const fs::path& programFolder) {
   return (programFolder / TOLVAN_SHIPPED_DATA_FROM_BIN).lexically_normal();
 }
 
+namespace {
+
+// The shipped default, installed or in the build tree (bin/../shipped/).
+fs::path DefaultDataFile(const fs::path& programFolder) {
+  if (programFolder.empty()) return {};
+  std::error_code error;
+  for (const fs::path& candidate :
+       {ShippedFolder(programFolder) / DATA_FILE_NAME,
+        (programFolder / ".." / "shipped" / DATA_FILE_NAME).lexically_normal()}) {
+    if (fs::is_regular_file(candidate, error)) return candidate;
+  }
+  return {};
+}
+
+}  // namespace
+
 DataLocation FindDataLocation(const fs::path& programFolder, const EnvLookup& env) {
   const fs::path beside = programFolder / DATA_FILE_NAME;
   std::error_code error;
-  if (!programFolder.empty() && fs::exists(beside, error)) return {beside, {}};
-  fs::path shipped;
-  if (!programFolder.empty()) shipped = ShippedFolder(programFolder) / DATA_FILE_NAME;
-  return {UserDataFolder(env) / DATA_FILE_NAME, shipped};
+  DataLocation location;
+  location.defaults = DefaultDataFile(programFolder);
+  if (!programFolder.empty() && fs::exists(beside, error)) {
+    location.file = beside;
+    return location;
+  }
+  if (!programFolder.empty() && fs::is_symlink(beside, error)) location.danglingBeside = beside;
+  if (!programFolder.empty()) location.shipped = ShippedFolder(programFolder) / DATA_FILE_NAME;
+  location.file = UserDataFolder(env) / DATA_FILE_NAME;
+  return location;
+}
+
+std::string DataLocationNotice(const DataLocation& location) {
+  if (location.danglingBeside.empty()) return {};
+  std::error_code error;
+  const fs::path target = fs::read_symlink(location.danglingBeside, error);
+  std::string text = MSG_DANGLING_DATA_LINK + location.danglingBeside.string();
+  if (!error) text += " -> " + target.string();
+  return text + MSG_DANGLING_DATA_LINK_USED + location.file.string();
 }
 
 DataLocation FindDataLocation() { return FindDataLocation(ProgramFolder(), SystemEnvironment()); }

@@ -17,7 +17,22 @@ namespace tolvan {
 struct DataLocation {
   std::filesystem::path file;     // the data file to read and write
   std::filesystem::path shipped;  // the shipped default it is made from; empty beside the program
+  // A TOLVAN.DAT beside the program that is a link to nothing: not used,
+  // and the user is told (DataLocationNotice). Empty when there is none.
+  std::filesystem::path danglingBeside;
+  // The shipped default data to start again from when the data file is
+  // damaged (share/tolvan/ of the prefix, or a build tree's shipped/);
+  // empty when there is none.
+  std::filesystem::path defaults;
 };
+
+// What the user is told at start about the choice of the file (a dangling
+// link beside the program, passed over); empty when there is nothing to say.
+std::string DataLocationNotice(const DataLocation& location);
+inline constexpr const char* MSG_DANGLING_DATA_LINK =
+    "The conversion data file beside the program is a link to a file that does not exist:\r\n";
+inline constexpr const char* MSG_DANGLING_DATA_LINK_USED =
+    "\r\nIt is not used. The conversion data file used is\r\n";
 
 // programFolder: the folder of the running program.
 DataLocation FindDataLocation(const std::filesystem::path& programFolder, const EnvLookup& env);

@@ -109,7 +109,7 @@ bool RunImportCommand(FileCommandContext& context, ImportKind kind) {
 
   // The data file is what a failed import goes back to: without it written
   // there is nothing safe to go back to, so nothing is done.
-  if (!context.dataFile.SaveConversionData(context.data)) return false;
+  if (!context.dataFile.SaveConversionData(context.data, MSG_IMPORT_NOT_RUN)) return false;
 
   MessageRequest question{kind == ImportKind::Conversions ? MSG_KEEP_CONVERSIONS
                                                           : MSG_UPDATE_USER_LEVELS};
@@ -140,7 +140,8 @@ bool RunExportCommand(FileCommandContext& context, ImportKind kind) {
 
   // The export writes from the tables in memory, so it goes on even when the
   // data file could not be written (the user has been told).
-  context.dataFile.SaveConversionData(context.data);
+  if (!context.dataFile.SaveConversionData(context.data) && context.dataFile.SaveCancelled())
+    return false;
 
   std::optional<CategoryMask> mask = context.exportChoice.ChooseExportCategories();
   if (!mask) return false;

@@ -27,6 +27,8 @@ inline constexpr const char* MSG_KEEP_CONVERSIONS =
 inline constexpr const char* MSG_UPDATE_USER_LEVELS = "OK to update user levels";
 inline constexpr const char* MSG_IMPORT_COMPLETE = "Import Complete";
 inline constexpr const char* MSG_EXPORT_COMPLETE = "Export Complete";
+// After the message of a data-file save that failed before an import.
+inline constexpr const char* MSG_IMPORT_NOT_RUN = "The import was not run.";
 
 // The help topic F1 opens while the command's dialogs are shown.
 int FileCommandHelpTopic(FileCommand command);
@@ -64,10 +66,13 @@ struct FileCommandContext {
 // Import (conversions) or Import User Levels. True when the tables now hold
 // the import, so that the unit lists must be filled again; false when the
 // command was cancelled or failed, the tables then being as before it. A
-// data file that cannot be written before the import stops the command.
+// data file that cannot be written before the import stops the command
+// (its message says that the import was not run), as does a cancelled wait
+// for another program's lock.
 bool RunImportCommand(FileCommandContext& context, ImportKind kind);
 
-// Export or Export User Levels; true when "Export Complete" was shown.
+// Export or Export User Levels; true when "Export Complete" was shown. A
+// cancelled wait for another program's lock on the data file stops it.
 bool RunExportCommand(FileCommandContext& context, ImportKind kind);
 
 }  // namespace tolvan

@@ -30,6 +30,11 @@ class TablesBeforeCommand {
 
   // True while a command runs.
   bool Kept() const { return copy_.has_value(); }
+  // Another program's save was taken in while a command runs: the command's
+  // Cancel goes back to those tables.
+  void Refresh(const ConversionData& tables) {
+    if (copy_) copy_ = tables;
+  }
   // Puts the kept tables back; nothing happens when no command runs.
   void PutBack(ConversionData& tables) const {
     if (copy_) tables = *copy_;

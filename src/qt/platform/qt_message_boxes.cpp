@@ -2,6 +2,9 @@
 #include "qt/platform/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "qt/platform/program_text.h"
 
@@ -78,17 +81,55 @@ MsgAnswer MapMessageAnswer(QMessageBox::StandardButton pressed, MsgButtons butto
   }
 }
 
-MsgAnswer QtMessageBoxes::Show(const MessageRequest& request) {
-  MessageBoxSetup setup = MapMessageRequest(request);
+QWidget* QtMessageBoxes::Owner() const {
   // A box shown while a dialog is open belongs to that dialog.
   QWidget* owner = QApplication::activeModalWidget();
-  if (owner == nullptr) owner = owner_.data();
-  QMessageBox box(setup.icon, setup.title, setup.text, setup.buttons, owner);
+  return owner != nullptr ? owner : owner_.data();
+}
+
+MsgAnswer QtMessageBoxes::Show(const MessageRequest& request) {
+  MessageBoxSetup setup = MapMessageRequest(request);
+  QMessageBox box(setup.icon, setup.title, setup.text, setup.buttons, Owner());
   box.setDefaultButton(setup.defaultButton);
   box.setEscapeButton(setup.escapeButton);
   box.setTextFormat(Qt::PlainText);
   auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
   return MapMessageAnswer(pressed, request.buttons);
+}
+
+bool QtMessageBoxes::WaitUntil(const MessageRequest& notice, const std::function<bool()>& ready) {
+  if (ready()) return true;
+  bool done = false;
+  // A short moment without a box: most writers are done within it. The
+  // window keeps painting; what the user types waits.
+  {
+    QEventLoop loop;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer retry;
+    QObject::connect(&retry, &QTimer::timeout, &loop, [&] {
+      done = ready();
+      if (done || elapsed.elapsed() >= noticeAfterMs_) loop.quit();
+    });
+    retry.start(retryMs_);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (done) return true;
+  MessageBoxSetup setup = MapMessageRequest(notice);
+  QMessageBox box(setup.icon, setup.title, setup.text, QMessageBox::Cancel, Owner());
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.setTextFormat(Qt::PlainText);
+  QTimer retry;
+  QObject::connect(&retry, &QTimer::timeout, &box, [&] {
+    if (!done && ready()) {
+      done = true;
+      box.done(QMessageBox::Ok);
+    }
+  });
+  retry.start(retryMs_);
+  box.exec();
+  return done;
 }
 
 }  // namespace tolvan

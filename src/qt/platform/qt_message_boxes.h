@@ -32,9 +32,21 @@ class QtMessageBoxes : public MessageBoxes {
   explicit QtMessageBoxes(QWidget* owner = nullptr) : owner_(owner) {}
   void SetOwner(QWidget* owner) { owner_ = owner; }
   MsgAnswer Show(const MessageRequest& request) override;
+  // Tries again every retryMs; after noticeAfterMs (the user's input held
+  // back until then) a box with the notice and Cancel, closed by itself
+  // once `ready` is true.
+  bool WaitUntil(const MessageRequest& notice, const std::function<bool()>& ready) override;
+  void SetWaitTiming(int noticeAfterMs, int retryMs) {
+    noticeAfterMs_ = noticeAfterMs;
+    retryMs_ = retryMs;
+  }
 
  private:
+  QWidget* Owner() const;
+
   QPointer<QWidget> owner_;
+  int noticeAfterMs_ = 500;
+  int retryMs_ = 100;
 };
 
 }  // namespace tolvan

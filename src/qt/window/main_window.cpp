@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/data/data_file.h"
 #include "core/engine/engine.h"
@@ -30,6 +31,7 @@
 #include "qt/resources/menu_resource.h"
 #include "qt/resources/pictures.h"
 #include "qt/window/calculator_display.h"
+#include "qt/window/data_file_watcher.h"
 #include "qt/window/window_geometry.h"
 
 namespace tolvan {
@@ -66,8 +68,9 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowFeatures features)
 }
 
 MainWindow::~MainWindow() {
-  // The engine outlives the window.
+  // The engine and the data file outlive the window.
   services_.engine.recentPairListener = nullptr;
+  services_.dataFile.StopSharing();
 }
 
 void MainWindow::BuildControls() {
@@ -266,7 +269,8 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   // 17. The clock.
   clock_.Start(true);
   // 18. The data file.
-  if (!services_.dataFile.LoadConversionData(services_.data)) {
+  ShareDataFile();
+  if (!services_.dataFile.LoadAtStart(services_.data)) {
     services_.messages.Error("Unable to allocate memory");
     clock_.Stop();
     return false;
@@ -277,6 +281,7 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   }
   // 19. The lists.
   selection_.FillUnitLists("", "");
+  dataWatcher_->Watch(services_.dataFile.Path());
   // 20. First run: the time difference, then the notice.
   const bool firstStart = ReadSetting(ini, IntSetting::SetTimeZone) == 999;
   if (firstStart) {
@@ -294,6 +299,29 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   // calculator.
   if (state_.calculatorShown) keys_[0]->setFocus(Qt::OtherFocusReason);
   return true;
+}
+
+void MainWindow::ShareDataFile() {
+  DataFile& file = services_.dataFile;
+  file.NameFileInMessages();
+  // Another program's save is taken in, the selection kept where its units
+  // still are; a command running meanwhile goes back to those tables.
+  file.ShareWithOtherWriters(
+      services_.data, {[this] { selection_.SaveUnitSelection(); }, [this] { DataFileReloaded(); }});
+  dataWatcher_ = std::make_unique<DataFileWatcher>(
+      [this] { return BusyForDataFile(); }, [this] { services_.dataFile.CheckForOtherWriters(); });
+}
+
+void MainWindow::DataFileReloaded() {
+  tablesBeforeCommand_.Refresh(services_.data);
+  selection_.FillUnitLists("", "");
+  ReenterSourceSide(false);
+}
+
+bool MainWindow::BusyForDataFile() const {
+  return closed_ || closing_ || tablesBeforeCommand_.Kept() ||
+         QApplication::activeModalWidget() != nullptr ||
+         QApplication::activePopupWidget() != nullptr;
 }
 
 void MainWindow::PlaceWindow() {
@@ -444,7 +472,8 @@ bool MainWindow::RunFeatureCommand(int command) {
       selection_.SaveUnitSelection();
       // A save point; Cancel then puts back the tables kept in memory, which
       // also holds when the save failed (the user has been told).
-      services_.dataFile.SaveConversionData(services_.data);
+      const bool saved = services_.dataFile.SaveConversionData(services_.data);
+      if (!saved && services_.dataFile.SaveCancelled()) return true;  // the user stopped waiting
       const int result = command == cmd::QUICK_EDIT ? editing->RunQuickEdit(Owner())
                                                     : editing->RunEditUserLevels(Owner());
       if (result == 0) tablesBeforeCommand_.PutBack(services_.data);
@@ -619,6 +648,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  if (closing_) {  // a second close while the first one's save waits
+    event->ignore();
+    return;
+  }
   ProfileStore& ini = services_.settings;
   WriteSetting(ini, IntSetting::AlwaysOnTop, state_.topmost ? 1 : 0);
   WriteSetting(ini, IntSetting::Calculator, state_.calculatorShown ? 1 : 0);
@@ -636,8 +669,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WriteSetting(ini, IntSetting::H, height() + FRAME_HEIGHT);
   }
   selection_.SaveUnitSelection();
-  tablesBeforeCommand_.PutBack(services_.data);
-  services_.dataFile.SaveConversionData(services_.data);
+  std::optional<ConversionData> running;
+  if (tablesBeforeCommand_.Kept()) {
+    running = services_.data;
+    tablesBeforeCommand_.PutBack(services_.data);
+  }
+  closing_ = true;
+  const bool saved = services_.dataFile.SaveConversionData(services_.data);
+  closing_ = false;
+  if (!saved && services_.dataFile.SaveCancelled()) {
+    // The user stopped waiting for another program: the window stays open,
+    // with the command that was running still on its own tables.
+    if (running) services_.data = std::move(*running);
+    event->ignore();
+    return;
+  }
+  if (dataWatcher_) dataWatcher_->Stop();
   recent_.Save();
   clock_.Stop();
   services_.help.Quit();

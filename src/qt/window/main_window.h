@@ -28,6 +28,7 @@ class QAbstractButton;
 
 namespace tolvan {
 
+class DataFileWatcher;
 class PictureCache;
 
 class MainWindow : public QMainWindow, private ClientHost, private CalculatorHost {
@@ -101,6 +102,10 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   void QuickEditFromList(bool leftList);
   void SetTopmost(bool on);
   void FirstRunNotice();
+  // The data file: shared with other programs that write it, and watched.
+  void ShareDataFile();
+  void DataFileReloaded();
+  bool BusyForDataFile() const;
   DialogOwner Owner() { return DialogOwner{*this, state_}; }
   QAction* Action(int command) const;
 
@@ -130,6 +135,8 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   std::optional<KeptEdit> keptEdit_;
   void RestoreKeptEdit();
   bool closed_ = false;
+  bool closing_ = false;  // inside the close's save (which may wait for a lock)
+  std::unique_ptr<DataFileWatcher> dataWatcher_;
   // The tables as they were when the running feature command began.
   TablesBeforeCommand tablesBeforeCommand_;
 };
