@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "tests/support/pipe_guard.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {
@@ -132,6 +133,25 @@ TEST_F(ToolCurrentTest, AFaultyRateFileChangesNothing) {
         << r.err;
     EXPECT_NE(r.err.find("\nNothing has been changed.\n"), std::string::npos);
   }
+  EXPECT_EQ(ReadText(dat), before);
+}
+
+// `rates` on a pipe or a device: refused at once, nothing changed.
+TEST_F(ToolCurrentTest, APipeOrDeviceAsRateFileIsRefusedAtOnce) {
+  if (!Built()) GTEST_SKIP() << "rates is not part of this build";
+  Data("currency.tvl");
+  const std::string before = ReadText(dat);
+  test::PipeGuard pipe(folder.File("pipe.csv"));
+  ASSERT_TRUE(pipe.Made());
+  for (const std::string& file : {pipe.Path().string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(file);
+    ToolResult r = Tool(With({"rates", file}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "The exchange rates could not be read from\n" + file +
+                         "\nIt is not a regular file (a pipe or a device).\nNothing has been "
+                         "changed.\n");
+  }
+  EXPECT_FALSE(pipe.Finish()) << "the tool waited for the pipe";
   EXPECT_EQ(ReadText(dat), before);
 }
 
