@@ -4,6 +4,8 @@
 #include "core/settings/data_location.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,6 +75,41 @@ TEST_F(DataLocationTest, XdgDataHomeWhenItIsAnAbsolutePath) {
   EXPECT_EQ(Find().file, root / "home/.local/share/tolvan/TOLVAN.DAT");
   vars["XDG_DATA_HOME"] = "";
   EXPECT_EQ(Find().file, root / "home/.local/share/tolvan/TOLVAN.DAT");
+}
+
+// Without HOME the user's own file goes into the home folder the password
+// database gives, never into the current folder.
+TEST_F(DataLocationTest, WithoutHomeThePasswordDatabasesHomeIsUsed) {
+  const struct passwd* entry = ::getpwuid(::geteuid());
+  ASSERT_NE(entry, nullptr);
+  const fs::path expected = fs::path(entry->pw_dir) / ".local/share/tolvan/TOLVAN.DAT";
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+    SCOPED_TRACE(home == nullptr ? "unset" : home);
+    if (home == nullptr) {
+      vars.erase("HOME");
+    } else {
+      vars["HOME"] = home;
+    }
+    EXPECT_EQ(Find().file, expected);
+  }
+}
+
+// The file made from the default is a new file of the user's: its mode is
+// what the umask leaves of 0666, not one of its own.
+TEST_F(DataLocationTest, TheFileMadeFollowsTheUmask) {
+  for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+    SCOPED_TRACE(mask);
+    fs::remove_all(root / "home");
+    const mode_t before = ::umask(mask);
+    std::string error;
+    const MakeDataResult made = MakeUserDataFile(Find(), error);
+    ::umask(before);
+    ASSERT_EQ(made, MakeDataResult::Made) << error;
+    struct stat info {};
+    ASSERT_EQ(::stat(Find().file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(test::ReadText(Find().file), "shipped data");
+  }
 }
 
 TEST_F(DataLocationTest, NoDefaultAndAFolderThatCannotBeMade) {
