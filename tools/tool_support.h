@@ -17,6 +17,8 @@ namespace tolvan::tool {
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
+// world-time: the data file was updated, the settings file could not be.
+inline constexpr int EXIT_DATA_ONLY = 3;
 
 // Options ("--name value" or "--name=value", or flags) and positional
 // arguments; "--" ends the options. A --country that is not a code from 0 to

@@ -85,6 +85,30 @@ TEST_F(ToolCurrentTest, WorldTimeForJulyAndJanuary) {
   EXPECT_NE(exported.find("\"Sydney\",\"GMT\",660\r\n"), std::string::npos);
 }
 
+// Status 1 means that nothing changed: when the data file was brought up to
+// date but the settings file cannot be written, the status says so (3).
+TEST_F(ToolCurrentTest, WorldTimeSaysWhenOnlyTheDataFileWasUpdated) {
+  if (!Built()) GTEST_SKIP() << "world-time is not part of this build";
+  Data("world_time.tvl");
+  test::WriteText(folder.File("plain"), "a file where a folder should be");
+  const std::string settings = folder.File("plain/TOLVAN.INI").string();
+  const std::vector<std::string> args = {
+      "world-time", "--data", dat.string(), "--settings", settings, "--at", "2026-07-15T12:00:00Z"};
+  ToolResult r = Tool(args);
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(r.err,
+            "tolvan-tool: data updated, settings not written: the time difference could not be "
+            "written into " +
+                settings + "\n");
+  EXPECT_NE(Export("3").find("\"London\",\"GMT\",60\r\n"), std::string::npos);
+  // Again: the data file is right already, nothing changes, status 1.
+  r = Tool(args);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, "tolvan-tool: the time difference could not be written into " + settings + "\n");
+  r = Tool({"world-time", "--help"});
+  EXPECT_NE(r.out.find("3 data updated,\nsettings not written"), std::string::npos) << r.out;
+}
+
 TEST_F(ToolCurrentTest, RatesThenEuroToYen) {
   if (!Built()) GTEST_SKIP() << "rates is not part of this build";
   Data("currency.tvl");
