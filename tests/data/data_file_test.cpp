@@ -434,6 +434,17 @@ TEST_F(DataFileTest, ALockFileThatCannotBeUsedStopsTheSave) {
   }
 }
 
+// A save killed while it wrote left its temporary file behind: the next
+// save removes it.
+TEST_F(DataFileTest, ASaveRemovesTheTemporaryFilesOfKilledSaves) {
+  WriteBytes(folder_ / "TOLVAN.DAT.tmp-k1LLed", Bytes(5000, 7));
+  WriteBytes(folder_ / "TOLVAN.DAT.tmp-OTHER", Bytes(10, 7));  // not of the pattern
+  ConversionData data;
+  ASSERT_TRUE(File().SaveConversionData(data));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "TOLVAN.DAT.tmp-k1LLed"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "TOLVAN.DAT.tmp-OTHER"));
+}
+
 TEST_F(DataFileTest, SpellingPassSavesOnlyWhenANameChanged) {
   const Bytes american = ByteBuilder().Header({}, {0, 1}).Field("Millimeter", 32).Int16(15).Take();
   WriteBytes(DataPath(), american);
