@@ -122,6 +122,23 @@ TEST_F(DataLocationTest, NoDefaultAndAFolderThatCannotBeMade) {
   EXPECT_NE(error.find((root / "home").string()), std::string::npos) << error;
 }
 
+// Root running with a user's HOME makes nothing through a link of that
+// user's (here the data folder itself is one, to a folder of root's).
+TEST_F(DataLocationTest, NothingIsMadeThroughALinkOfAnotherUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: the link belongs to another user";
+  const fs::path rootOnly = root / "root-only";
+  fs::create_directories(rootOnly);
+  fs::permissions(rootOnly, fs::perms::owner_all);
+  fs::create_directories(root / "home/.local/share");
+  const fs::path link = root / "home/.local/share/tolvan";
+  fs::create_symlink(rootOnly, link);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  std::string error;
+  EXPECT_EQ(MakeUserDataFile(Find(), error), MakeDataResult::Failed);
+  EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty(rootOnly));
+}
+
 // The rule does not look at who runs the program: a plain user and root get
 // the same answer (the test runs the rule as a plain user too when it can).
 TEST_F(DataLocationTest, TheSameRuleForRootAndAPlainUser) {

@@ -79,6 +79,12 @@ MakeDataResult MakeUserDataFile(const DataLocation& location, std::string& error
   if (location.shipped.empty() || !fs::is_regular_file(location.shipped, ec)) {
     return MakeDataResult::NoDefault;
   }
+  // Not made through a link another user owns (the folder may be one).
+  fs::path resolved;
+  if (FollowLinks(location.file, resolved) != LinkCheck::Followed) {
+    error = location.file.string() + " is reached through a symbolic link that is not followed";
+    return MakeDataResult::Failed;
+  }
   std::vector<char> bytes;
   const int in = OpenRegularFile(location.shipped);
   bool read = in >= 0;
