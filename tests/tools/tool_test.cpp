@@ -372,6 +372,32 @@ TEST_F(ToolTest, RootKeepsTheUsersFilesAndFollowsNoLinkOfTheirs) {
   EXPECT_TRUE(std::filesystem::is_empty(rootOnly));
 }
 
+// An import whose save could not hold the writer lock would lose another
+// program's save: it saves nothing and names the lock file.
+TEST_F(ToolTest, AnImportThatCannotLockSavesNothing) {
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  const std::string before = ReadText(dat);
+  const auto lock = folder.File("TOLVAN.DAT.lock");
+  auto more = folder.Write("more.tvl", "[Tolvan V2.00]\r\n[Time]\r\nHour,Minute,60,0");
+  for (bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link" : "a folder");
+    std::filesystem::remove_all(lock);
+    if (link) {
+      std::filesystem::create_symlink("elsewhere", lock);
+    } else {
+      std::filesystem::create_directory(lock);
+    }
+    ToolRun r = Import({"--new", "all"}, more.string());
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Can't write the conversion data file, because its lock file cannot be "
+                         "used:\n" +
+                         lock.string() + "\nThe file on disk has not been changed."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(ReadText(dat), before);
+  }
+}
+
 TEST_F(ToolTest, BadArgumentsGiveUsageAndStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},
