@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "core/transfer/import.h"
+#include "tests/support/pipe_guard.h"
 #include "transfer_support.h"
 
 namespace tolvan {
@@ -203,11 +204,12 @@ TEST(Export, ReplacedFilesKeepTheirModeAndPipesDoNotWait) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   EXPECT_EQ(test::ReadText(path), "[Tolvan V2.00]\r\n\r\n[Time]");
 
-  const auto pipe = folder.File("pipe");
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_FALSE(ExportConversions(data, pipe, 1u << 2, messages));
+  test::PipeGuard pipe(folder.File("pipe"), test::PipeGuard::Side::Writes);
+  ASSERT_TRUE(pipe.Made());
+  EXPECT_FALSE(ExportConversions(data, pipe.Path(), 1u << 2, messages));
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Export aborted. Can't create export file"});
-  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_FALSE(pipe.Finish()) << "the export waited for a reader";
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe.Path()));
 }
 
 TEST(Export, WaitCursorWhileWritingOnEveryPath) {
