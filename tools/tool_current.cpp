@@ -31,7 +31,9 @@ constexpr const char* WORLD_TIME_REST =
     "  --at WHEN          the moment, an ISO 8601 date and time with Z or an offset, such as\n"
     "                     2026-07-15T12:00:00Z or 2026-01-15T09:30+01:00 (default: now)\n"
     "What changed is printed on standard output, messages on standard error.\n"
-    "Exit status: 0 success, 1 failure (data file untouched), 2 bad usage.\n";
+    "Exit status: 0 success, 1 failure (nothing changed), 2 bad usage, 3 data updated,\n"
+    "settings not written (the data file was brought up to date, but the time difference\n"
+    "could not be written into the settings file).\n";
 
 constexpr const char* RATES_USAGE =
     "usage: tolvan-tool rates [--data FILE] [--settings FILE] [--country N] FILE\n";
@@ -112,9 +114,12 @@ int RunWorldTime(const std::vector<std::string>& argv) {
   PrintReport(WorldTimeReportText(report, true));
   ProfileStore settings(SettingsPathOption(args));
   if (!KeepClockOffsetInSettings(settings, report)) {
-    PrintMessage("tolvan-tool: the time difference could not be written into " +
-                 settings.Path().string());
-    return EXIT_FAILED;
+    // Status 1 says that nothing changed: not so once the data file was saved.
+    const bool saved = report.Changed();
+    PrintMessage(std::string("tolvan-tool: ") +
+                 (saved ? "data updated, settings not written: " : "") +
+                 "the time difference could not be written into " + settings.Path().string());
+    return saved ? EXIT_DATA_ONLY : EXIT_FAILED;
   }
   return EXIT_OK;
 }

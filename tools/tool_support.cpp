@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "core/data/data_file.h"
+#include "core/files/safe_file.h"
 #include "core/settings/country_code.h"
 #include "core/settings/data_location.h"
 #include "core/settings/profile_store.h"
@@ -145,6 +146,26 @@ int CountryOption(const Arguments& args) {
 }
 
 bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist) {
+  // A link that is not followed: said at once, before any question.
+  std::filesystem::path resolved;
+  const char* refused = nullptr;
+  switch (FollowLinks(file.Path(), resolved)) {
+    case LinkCheck::Followed:
+      break;
+    case LinkCheck::Untrusted:
+      refused = " is reached through a symbolic link of another user, which is not followed";
+      break;
+    case LinkCheck::Dangling:
+      refused = " is a symbolic link to no file";
+      break;
+    case LinkCheck::Loop:
+      refused = " is a loop of symbolic links";
+      break;
+  }
+  if (refused != nullptr) {
+    PrintMessage("tolvan-tool: the data file " + file.Path().string() + refused);
+    return false;
+  }
   std::error_code ec;
   if (!std::filesystem::exists(file.Path(), ec)) {
     if (!mustExist) return true;  // a new data file starts empty

@@ -17,6 +17,8 @@ namespace tolvan::tool {
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
+// world-time: the data file was updated, the settings file could not be.
+inline constexpr int EXIT_DATA_ONLY = 3;
 
 // Options ("--name value" or "--name=value", or flags) and positional
 // arguments; "--" ends the options. A --country that is not a code from 0 to
@@ -87,7 +89,8 @@ int CountryOption(const Arguments& args);
 // Loads the data file into `data` without writing it (the spelling pass
 // after loading does not save). A missing file gives empty tables without a
 // message, unless `mustExist` (a command that only reads). False, after
-// telling the user, when the file is missing that way or unusable. A file
+// telling the user, when the file is missing that way or unusable (a link
+// another user made, or one to no file, included). A file
 // that ends inside its records is used with the missing records empty; a
 // later save of `file` keeps the incomplete file aside first.
 bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist = false);

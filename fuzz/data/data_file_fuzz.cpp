@@ -3,8 +3,8 @@
 // checks what must hold for every input:
 // - a loaded file saves back to the same bytes (apart from what follows the
 //   signature's zero byte and what lies beyond the last record);
-// - a rejected or incomplete file is kept aside unchanged before the save
-//   replaces it;
+// - a rejected, incomplete or too long file is kept aside unchanged before
+//   the save replaces it;
 // - what a save writes always loads again.
 #include <cstdint>
 #include <cstdlib>
@@ -36,8 +36,8 @@ class MemoryFileOps : public DataFileOps {
     bytes.assign(it->second.begin(), it->second.begin() + std::min(limit, it->second.size()));
     return ReadStatus::Read;
   }
-  SafeWriteStatus Replace(const std::filesystem::path& file,
-                          std::span<const std::uint8_t> bytes) override {
+  SafeWriteStatus Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                          const std::filesystem::path&) override {
     files[file].assign(bytes.begin(), bytes.end());
     return SafeWriteStatus::Written;
   }
@@ -64,7 +64,8 @@ void CheckImage(std::span<const std::uint8_t> input) {
   ConversionData data;
   data[0].units.resize(2);  // a rejected file leaves the unit tables alone
   ParseStatus status = ParseDataFile(input, data);
-  if (status != ParseStatus::Loaded && status != ParseStatus::Incomplete) {
+  if (status != ParseStatus::Loaded && status != ParseStatus::Incomplete &&
+      status != ParseStatus::TooLong) {
     for (const auto& t : data.categories) Check(t.conversions.empty());
     Check(data[0].units.size() == 2);
     return;
@@ -97,7 +98,8 @@ void CheckDataFile(std::span<const std::uint8_t> input) {
   // the spelling pass makes while loading.
   ConversionData scratch;
   const ParseStatus status = ParseDataFile(input, scratch);
-  const bool damaged = IsRejected(status) || status == ParseStatus::Incomplete;
+  const bool damaged =
+      IsRejected(status) || status == ParseStatus::Incomplete || status == ParseStatus::TooLong;
   Check(file.LoadConversionData(data));
   Check(file.RejectedFilePending() == IsRejected(status));
   Check(messages.shown.size() <= 1);

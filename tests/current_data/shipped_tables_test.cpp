@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 
+#include "tests/support/pipe_guard.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {
@@ -96,6 +97,34 @@ TEST(ShippedTables, FaultyTablesAreRefusedWithTheirLine) {
   test::TempFolder folder;
   EXPECT_EQ(LoadZoneTable(folder / "none.tsv").error,
             (folder / "none.tsv").string() + ": it cannot be opened");
+}
+
+// Files from outside (rate files, the shipped tables) are read only when
+// they are files: a pipe would wait for a writer for ever, a device never
+// ends or holds nothing.
+TEST(OutsideFiles, PipesAndDevicesAreRefusedWithoutWaiting) {
+  test::TempFolder folder;
+  test::PipeGuard pipe(folder / "rates.csv");
+  ASSERT_TRUE(pipe.Made());
+  const std::string notAFile = "it is not a regular file (a pipe or a device)";
+  struct Case {
+    std::filesystem::path path;
+    std::string error;
+  };
+  const Case cases[] = {
+      {pipe.Path(), notAFile},
+      {"/dev/zero", notAFile},
+      {"/dev/null", notAFile},
+      {folder.Path(), "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    std::string error;
+    EXPECT_FALSE(ReadWholeFile(c.path, 1 << 20, error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(LoadZoneTable(c.path).error, c.path.string() + ": " + c.error);
+  }
+  EXPECT_FALSE(pipe.Finish()) << "the pipe was opened and waited on";
 }
 
 TEST(ShippedTables, FoundBesideTheProgramOrInShare) {

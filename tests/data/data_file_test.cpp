@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <random>
 
@@ -287,6 +288,161 @@ TEST_F(DataFileTest, BytesAfterTheLastRecordAreIgnored) {
   EXPECT_THAT(messages_.Texts(), IsEmpty());
   ASSERT_EQ(data[0].units.size(), 1u);
   EXPECT_EQ(data[0].units[0].levels, 3);
+}
+
+// A file longer than its counts say may carry a damaged count: it is read
+// where the counts put the records, as any file is, and the first save
+// keeps it aside before replacing it, and says so once.
+TEST_F(DataFileTest, FileLongerThanItsCountsSayIsReadByItsCountsAndKept) {
+  const Bytes whole = ByteBuilder()
+                          .Header({2, 1}, {})
+                          .Field("Inch", 31)
+                          .Field("Foot", 31)
+                          .Raw(kOne)
+                          .Raw(kZero)
+                          .Field("Foot", 31)
+                          .Field("Yard", 31)
+                          .Raw(kOne)
+                          .Raw(kZero)
+                          .Field("Mile", 31)
+                          .Field("Yard", 31)
+                          .Raw(kOne)
+                          .Raw(kZero)
+                          .Take();
+  Bytes lowered = whole;
+  lowered[20] ^= 3;  // a damaged count: category 0 holds 1 conversion, not 2
+  Bytes trailing = whole;
+  trailing.insert(trailing.end(), {1, 2, 3});
+  Bytes beyondAnyFile = ByteBuilder().Header({}, {}).Take();
+  beyondAnyFile.resize(MAX_DATA_FILE_SIZE + 1, 0);
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::size_t category0;
+    const char* category1From;  // of its first conversion, "" when none
+  };
+  const Case cases[] = {
+      {"a count one less", lowered, 1, "Foot"},  // read where the counts put it
+      {"bytes after the last record", trailing, 2, "Mile"},
+      {"longer than any counts allow", beyondAnyFile, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder folder;
+    const auto path = folder / "TOLVAN.DAT";
+    WriteBytes(path, c.bytes);
+    FakeMessageBoxes messages;
+    DataFile file(path, messages, kCountry, ops_);
+    ConversionData data;
+    ASSERT_TRUE(file.LoadConversionData(data));
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_TRUE(file.LongFilePending());
+    EXPECT_FALSE(file.RejectedFilePending());
+    EXPECT_FALSE(file.IncompleteFilePending());
+    ASSERT_EQ(data[0].conversions.size(), c.category0);
+    if (*c.category1From != 0) {
+      ASSERT_EQ(data[1].conversions.size(), 1u);
+      EXPECT_EQ(NameOf(data[1].conversions[0].from), c.category1From);
+    }
+
+    ASSERT_TRUE(file.SaveConversionData(data));
+    EXPECT_EQ(ReadBytes(folder / "TOLVAN.DAT.bad"), c.bytes);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, MSG_LONG_FILE_KEPT + (folder / "TOLVAN.DAT.bad").string());
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
+    EXPECT_FALSE(file.LongFilePending());
+    ASSERT_TRUE(file.SaveConversionData(data));
+    EXPECT_EQ(messages.shown.size(), 1u);  // told once
+    EXPECT_FALSE(std::filesystem::exists(folder / "TOLVAN.DAT.bad.1"));
+    // What was saved is exactly as long as its counts say.
+    ConversionData again;
+    ASSERT_TRUE(file.LoadConversionData(again));
+    EXPECT_FALSE(file.LongFilePending());
+  }
+}
+
+TEST_F(DataFileTest, LongFileThatCannotBeKeptStopsTheSave) {
+  Bytes longer = ByteBuilder().Header({}, {1}).Field("Gram", 32).Int16(3).Raw({9}).Take();
+  WriteBytes(DataPath(), longer);
+  ops_.failRenameTo = ".bad";
+  ConversionData data;
+  DataFile file = File();
+  ASSERT_TRUE(file.LoadConversionData(data));
+  EXPECT_FALSE(file.SaveConversionData(data));
+  EXPECT_THAT(messages_.Texts(),
+              ElementsAre(MSG_CANT_KEEP_LONG_FILE + (folder_ / "TOLVAN.DAT.bad").string()));
+  EXPECT_EQ(ReadBytes(DataPath()), longer);
+  EXPECT_TRUE(file.LongFilePending());
+}
+
+// The file that replaces a damaged one kept aside is as private as it was,
+// and stays its owner's when root saves it.
+TEST_F(DataFileTest, TheFileAfterADamagedOneKeepsItsModeAndOwner) {
+  const bool root = ::geteuid() == 0;
+  if (!root) std::cout << "not root: the owner is not checked, only the mode\n";
+  const Bytes damaged = ByteBuilder().Header({1}, {}).Field("Inch", 31).Take();  // cut short
+  for (bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "rejected" : "incomplete");
+    test::TempFolder folder;
+    const auto path = folder / "TOLVAN.DAT";
+    WriteBytes(path, foreign ? Bytes{'x'} : damaged);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    if (root) {
+      ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
+    FakeMessageBoxes messages;
+    DataFile file(path, messages, kCountry, ops_);
+    ConversionData data;
+    ASSERT_TRUE(file.LoadConversionData(data));
+    ASSERT_TRUE(file.SaveConversionData(data));
+    ASSERT_TRUE(std::filesystem::exists(folder / "TOLVAN.DAT.bad"));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    if (root) {
+      EXPECT_EQ(info.st_uid, 65534u);
+      EXPECT_EQ(info.st_gid, 65534u);
+    }
+  }
+}
+
+// Saving unlocked could lose another program's save: when the lock file
+// cannot be used, nothing is saved and the user learns which file it is.
+TEST_F(DataFileTest, ALockFileThatCannotBeUsedStopsTheSave) {
+  const auto lock = folder_ / "TOLVAN.DAT.lock";
+  for (bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a folder" : "a link");
+    std::filesystem::remove_all(lock);
+    if (folder) {
+      std::filesystem::create_directory(lock);
+    } else {
+      std::filesystem::create_symlink("somewhere", lock);
+    }
+    WriteBytes(DataPath(), Fixture());
+    messages_.shown.clear();
+    ConversionData data;
+    data[7].conversions.push_back(MakeConversion("Knot", "Metre per second", 0.514444L, 0));
+    DataFile file = File();
+    EXPECT_FALSE(file.SaveConversionData(data));
+    EXPECT_THAT(messages_.Texts(), ElementsAre(MSG_CANT_LOCK_DATA_FILE + lock.string() +
+                                               "\r\nThe file on disk has not been changed."));
+    EXPECT_EQ(ReadBytes(DataPath()), Fixture());
+    file.HoldWriterLock();  // a held lock that failed is no lock either
+    EXPECT_FALSE(file.SaveConversionData(data));
+    EXPECT_EQ(ReadBytes(DataPath()), Fixture());
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "somewhere"));
+  }
+}
+
+// A save killed while it wrote left its temporary file behind: the next
+// save removes it.
+TEST_F(DataFileTest, ASaveRemovesTheTemporaryFilesOfKilledSaves) {
+  WriteBytes(folder_ / "TOLVAN.DAT.tmp-k1LLed", Bytes(5000, 7));
+  WriteBytes(folder_ / "TOLVAN.DAT.tmp-OTHER", Bytes(10, 7));  // not of the pattern
+  ConversionData data;
+  ASSERT_TRUE(File().SaveConversionData(data));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "TOLVAN.DAT.tmp-k1LLed"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "TOLVAN.DAT.tmp-OTHER"));
 }
 
 TEST_F(DataFileTest, SpellingPassSavesOnlyWhenANameChanged) {

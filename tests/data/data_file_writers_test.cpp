@@ -107,7 +107,9 @@ TEST(DataFileLinkTest, SavesWriteThroughTheLinkToItsTarget) {
   }
 }
 
-TEST(DataFileLinkTest, ALinkToNoFileGetsItsTargetMade) {
+// A link that points to nothing is an error, not a new file: the file is
+// not made where the link points.
+TEST(DataFileLinkTest, ALinkToNoFileIsNotWrittenThrough) {
   test::TempFolder folder;
   const auto link = folder / "TOLVAN.DAT";
   std::filesystem::create_symlink("made.bin", link);
@@ -116,9 +118,46 @@ TEST(DataFileLinkTest, ALinkToNoFileGetsItsTargetMade) {
   ConversionData data;
   ASSERT_TRUE(file.LoadConversionData(data));
   EXPECT_THAT(messages.Texts(), ElementsAre(MSG_CANT_OPEN_DATA_FILE));
-  ASSERT_TRUE(file.SaveConversionData(Tables("Mile", "Yard", 1760)));
+  EXPECT_FALSE(file.SaveConversionData(Tables("Mile", "Yard", 1760)));
+  EXPECT_THAT(messages.Texts(), ElementsAre(MSG_CANT_OPEN_DATA_FILE, MSG_CANT_OPEN_DATA_FILE));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(folder / "made.bin"), Image(Tables("Mile", "Yard", 1760)));
+  EXPECT_THAT(Names(folder.Path()), ElementsAre("TOLVAN.DAT"));
+}
+
+// Root running with a user's HOME follows no link of that user's: a file
+// of root's is neither read, nor moved aside, nor replaced, and none is
+// made in a folder of root's.
+TEST(DataFileLinkTest, ALinkAnotherUserOwnsIsNotFollowedByRoot) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: the link belongs to another user";
+  for (bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "to a file of root's" : "to a new file in root's folder");
+    test::TempFolder folder;
+    const auto rootOnly = folder / "root-only";
+    std::filesystem::create_directory(rootOnly);
+    std::filesystem::permissions(rootOnly, std::filesystem::perms::owner_all);
+    const Bytes secret = {'s', 'e', 'c', 'r', 'e', 't'};
+    if (exists) WriteBytes(rootOnly / "file", secret);
+    const auto link = folder / "TOLVAN.DAT";
+    std::filesystem::create_symlink(rootOnly / "file", link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+
+    FakeMessageBoxes messages;
+    DataFile file(link, messages, kCountry);
+    ConversionData data = Tables("Chain", "Yard", 22);
+    ASSERT_TRUE(file.LoadConversionData(data));
+    EXPECT_THAT(messages.Texts(), ElementsAre(MSG_CANT_OPEN_DATA_FILE));
+    EXPECT_EQ(data[1].conversions.size(), 1u);  // nothing read
+    EXPECT_FALSE(file.SaveConversionData(data));
+    EXPECT_EQ(messages.Texts().back(), MSG_CANT_OPEN_DATA_FILE);
+    if (exists) {
+      EXPECT_THAT(Names(rootOnly), ElementsAre("file"));
+      EXPECT_EQ(ReadBytes(rootOnly / "file"), secret);
+    } else {
+      EXPECT_THAT(Names(rootOnly), IsEmpty());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_THAT(Names(folder.Path()), ElementsAre("TOLVAN.DAT", "root-only"));
+  }
 }
 
 // A save that starts while another is writing waits for it, then replaces

@@ -2,6 +2,8 @@
 #include "core/settings/country_code.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -87,16 +89,27 @@ TEST(CountryCodeTest, TableHoldsTheCommonTerritories) {
   EXPECT_EQ(CountryCodeOfTerritory(""), 0);
 }
 
+// The home folder the password database gives the user running the test.
+std::string PasswordHome() {
+  const struct passwd* entry = ::getpwuid(::geteuid());
+  return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
 TEST(DefaultSettingsPathTest, ConfigFolderFromTheEnvironment) {
+  const std::string home = PasswordHome();
+  ASSERT_FALSE(home.empty());
   struct Case {
     std::map<std::string, std::string> env;
-    const char* expected;
+    std::string expected;
   } cases[] = {
       {{{"XDG_CONFIG_HOME", "/x/conf"}, {"HOME", "/home/u"}}, "/x/conf/tolvan/TOLVAN.INI"},
       {{{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, "/home/u/.config/tolvan/TOLVAN.INI"},
       {{{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/home/u"}}, "/home/u/.config/tolvan/TOLVAN.INI"},
       {{{"HOME", "/home/u"}}, "/home/u/.config/tolvan/TOLVAN.INI"},
-      {{}, ".config/tolvan/TOLVAN.INI"},
+      // Without HOME the password database's home, never the current folder.
+      {{}, home + "/.config/tolvan/TOLVAN.INI"},
+      {{{"HOME", ""}}, home + "/.config/tolvan/TOLVAN.INI"},
+      {{{"HOME", "relative"}}, home + "/.config/tolvan/TOLVAN.INI"},
   };
   for (const Case& c : cases) EXPECT_EQ(DefaultSettingsPath(Env(c.env)).string(), c.expected);
 }

@@ -4,6 +4,8 @@
 #include "core/settings/data_location.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +102,41 @@ TEST_F(DataLocationTest, XdgDataHomeWhenItIsAnAbsolutePath) {
   EXPECT_EQ(Find().file, root / "home/.local/share/tolvan/TOLVAN.DAT");
 }
 
+// Without HOME the user's own file goes into the home folder the password
+// database gives, never into the current folder.
+TEST_F(DataLocationTest, WithoutHomeThePasswordDatabasesHomeIsUsed) {
+  const struct passwd* entry = ::getpwuid(::geteuid());
+  ASSERT_NE(entry, nullptr);
+  const fs::path expected = fs::path(entry->pw_dir) / ".local/share/tolvan/TOLVAN.DAT";
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+    SCOPED_TRACE(home == nullptr ? "unset" : home);
+    if (home == nullptr) {
+      vars.erase("HOME");
+    } else {
+      vars["HOME"] = home;
+    }
+    EXPECT_EQ(Find().file, expected);
+  }
+}
+
+// The file made from the default is a new file of the user's: its mode is
+// what the umask leaves of 0666, not one of its own.
+TEST_F(DataLocationTest, TheFileMadeFollowsTheUmask) {
+  for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+    SCOPED_TRACE(mask);
+    fs::remove_all(root / "home");
+    const mode_t before = ::umask(mask);
+    std::string error;
+    const MakeDataResult made = MakeUserDataFile(Find(), error);
+    ::umask(before);
+    ASSERT_EQ(made, MakeDataResult::Made) << error;
+    struct stat info {};
+    ASSERT_EQ(::stat(Find().file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(test::ReadText(Find().file), "shipped data");
+  }
+}
+
 TEST_F(DataLocationTest, NoDefaultAndAFolderThatCannotBeMade) {
   fs::remove(shipped);
   std::string error;
@@ -108,6 +145,23 @@ TEST_F(DataLocationTest, NoDefaultAndAFolderThatCannotBeMade) {
   test::WriteText(root / "home", "a file where the home folder should be");
   EXPECT_EQ(MakeUserDataFile(Find(), error), MakeDataResult::Failed);
   EXPECT_NE(error.find((root / "home").string()), std::string::npos) << error;
+}
+
+// Root running with a user's HOME makes nothing through a link of that
+// user's (here the data folder itself is one, to a folder of root's).
+TEST_F(DataLocationTest, NothingIsMadeThroughALinkOfAnotherUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: the link belongs to another user";
+  const fs::path rootOnly = root / "root-only";
+  fs::create_directories(rootOnly);
+  fs::permissions(rootOnly, fs::perms::owner_all);
+  fs::create_directories(root / "home/.local/share");
+  const fs::path link = root / "home/.local/share/tolvan";
+  fs::create_symlink(rootOnly, link);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  std::string error;
+  EXPECT_EQ(MakeUserDataFile(Find(), error), MakeDataResult::Failed);
+  EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty(rootOnly));
 }
 
 // The rule does not look at who runs the program: a plain user and root get

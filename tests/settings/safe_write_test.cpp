@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes that fail at any step leave the old settings file as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +141,68 @@ TEST(SafeWriteTest, ReplacesTheTargetOfASymbolicLinkAndKeepsPermissions) {
   EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms::owner_read |
                                                              std::filesystem::perms::owner_write |
                                                              std::filesystem::perms::group_read);
+}
+
+// Root writing a user's settings (world-time --settings) leaves them the
+// user's, with their mode.
+TEST(SafeWriteTest, ARewriteByRootKeepsTheUsersOwnerAndMode) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: the file belongs to another user";
+  TempFolder temp;
+  const auto file = temp.Path() / "TOLVAN.INI";
+  WriteText(file, "[Tolvan]\nEdit=0\n");
+  ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  ProfileStore store(file);
+  ASSERT_TRUE(store.WriteInt("Tolvan", "OffsetToGMT", 60));
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(ReadText(file), "[Tolvan]\nEdit=0\nOffsetToGMT=60\n");
+}
+
+// A settings file reached through a link that another user made is neither
+// read nor written by root; a link to nothing is not a new file either.
+TEST(SafeWriteTest, LinksOfAnotherUserAndDanglingLinksAreNotFollowed) {
+  TempFolder temp;
+  std::filesystem::create_directory(temp.Path() / "root-only");
+  WriteText(temp.Path() / "root-only/real.ini", "[Tolvan]\nEdit=1\n");
+  const auto dangling = temp.Path() / "dangling.ini";
+  std::filesystem::create_symlink(temp.Path() / "root-only/new.ini", dangling);
+  ProfileStore toNothing(dangling);
+  EXPECT_EQ(toNothing.ReadInt("Tolvan", "Edit", -1), -1);
+  EXPECT_FALSE(toNothing.WriteInt("Tolvan", "Edit", 0));
+  EXPECT_FALSE(std::filesystem::exists(temp.Path() / "root-only/new.ini"));
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: the link belongs to another user";
+  const auto link = temp.Path() / "TOLVAN.INI";
+  std::filesystem::create_symlink(temp.Path() / "root-only/real.ini", link);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  ProfileStore store(link);
+  EXPECT_EQ(store.ReadInt("Tolvan", "Edit", -1), -1);
+  EXPECT_FALSE(store.HasKey("Tolvan", "Edit"));
+  EXPECT_FALSE(store.WriteInt("Tolvan", "Edit", 0));
+  EXPECT_EQ(ReadText(temp.Path() / "root-only/real.ini"), "[Tolvan]\nEdit=1\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// A writer killed while it wrote left its temporary file: the next write
+// removes it; one a living writer holds stays.
+TEST(SafeWriteTest, TemporaryFilesOfKilledWritersGoWithTheNextWrite) {
+  TempFolder temp;
+  const auto file = temp.Path() / "TOLVAN.INI";
+  WriteText(file, "[Tolvan]\n");
+  WriteText(temp.Path() / "TOLVAN.INI.tmp-Ab12Cd", std::string(100000, 'x'));
+  WriteText(temp.Path() / "TOLVAN.INI.tmp-Held00", "being written");
+  const int held = ::open((temp.Path() / "TOLVAN.INI.tmp-Held00").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ProfileStore store(file);
+  ASSERT_TRUE(store.WriteInt("Tolvan", "Edit", 1));
+  ::close(held);
+  EXPECT_FALSE(std::filesystem::exists(temp.Path() / "TOLVAN.INI.tmp-Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::exists(temp.Path() / "TOLVAN.INI.tmp-Held00"));
+  EXPECT_EQ(FilesIn(temp.Path()), 2);
 }
 
 TEST(SafeWriteTest, UnstorableKeysAndValuesCannotBreakTheFile) {

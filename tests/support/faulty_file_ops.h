@@ -26,10 +26,10 @@ class FaultyFileOps : public SystemDataFileOps {
     return SystemDataFileOps::ReadFile(file, limit, bytes);
   }
 
-  SafeWriteStatus Replace(const std::filesystem::path& file,
-                          std::span<const std::uint8_t> bytes) override {
+  SafeWriteStatus Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                          const std::filesystem::path& attributesOf) override {
     ++creates;
-    return SystemDataFileOps::Replace(file, bytes);
+    return SystemDataFileOps::Replace(file, bytes, attributesOf);
   }
 
   bool Writable(const std::filesystem::path& file) override {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "tests/support/pipe_guard.h"
 #include "tests/support/test_support.h"
 
 namespace tolvan {
@@ -84,6 +85,30 @@ TEST_F(ToolCurrentTest, WorldTimeForJulyAndJanuary) {
   EXPECT_NE(exported.find("\"Sydney\",\"GMT\",660\r\n"), std::string::npos);
 }
 
+// Status 1 means that nothing changed: when the data file was brought up to
+// date but the settings file cannot be written, the status says so (3).
+TEST_F(ToolCurrentTest, WorldTimeSaysWhenOnlyTheDataFileWasUpdated) {
+  if (!Built()) GTEST_SKIP() << "world-time is not part of this build";
+  Data("world_time.tvl");
+  test::WriteText(folder.File("plain"), "a file where a folder should be");
+  const std::string settings = folder.File("plain/TOLVAN.INI").string();
+  const std::vector<std::string> args = {
+      "world-time", "--data", dat.string(), "--settings", settings, "--at", "2026-07-15T12:00:00Z"};
+  ToolResult r = Tool(args);
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(r.err,
+            "tolvan-tool: data updated, settings not written: the time difference could not be "
+            "written into " +
+                settings + "\n");
+  EXPECT_NE(Export("3").find("\"London\",\"GMT\",60\r\n"), std::string::npos);
+  // Again: the data file is right already, nothing changes, status 1.
+  r = Tool(args);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, "tolvan-tool: the time difference could not be written into " + settings + "\n");
+  r = Tool({"world-time", "--help"});
+  EXPECT_NE(r.out.find("3 data updated,\nsettings not written"), std::string::npos) << r.out;
+}
+
 TEST_F(ToolCurrentTest, RatesThenEuroToYen) {
   if (!Built()) GTEST_SKIP() << "rates is not part of this build";
   Data("currency.tvl");
@@ -132,6 +157,25 @@ TEST_F(ToolCurrentTest, AFaultyRateFileChangesNothing) {
         << r.err;
     EXPECT_NE(r.err.find("\nNothing has been changed.\n"), std::string::npos);
   }
+  EXPECT_EQ(ReadText(dat), before);
+}
+
+// `rates` on a pipe or a device: refused at once, nothing changed.
+TEST_F(ToolCurrentTest, APipeOrDeviceAsRateFileIsRefusedAtOnce) {
+  if (!Built()) GTEST_SKIP() << "rates is not part of this build";
+  Data("currency.tvl");
+  const std::string before = ReadText(dat);
+  test::PipeGuard pipe(folder.File("pipe.csv"));
+  ASSERT_TRUE(pipe.Made());
+  for (const std::string& file : {pipe.Path().string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(file);
+    ToolResult r = Tool(With({"rates", file}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "The exchange rates could not be read from\n" + file +
+                         "\nIt is not a regular file (a pipe or a device).\nNothing has been "
+                         "changed.\n");
+  }
+  EXPECT_FALSE(pipe.Finish()) << "the tool waited for the pipe";
   EXPECT_EQ(ReadText(dat), before);
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -361,6 +362,82 @@ TEST_F(ToolTest, ADataFileCutShortIsUsedAndKeptByTheNextSave) {
   EXPECT_NE(r.err.find(folder.File("TOLVAN.DAT.bad").string()), std::string::npos) << r.err;
   EXPECT_EQ(ReadText(dat).size(), whole.size());
   EXPECT_FALSE(std::filesystem::exists(folder.File("TOLVAN.DAT.bad.1")));
+}
+
+// A count damaged to less than the file holds: the file is longer than its
+// counts say. The import reads it as its counts say, and its save keeps the
+// file as it was before replacing it.
+TEST_F(ToolTest, ADataFileLongerThanItsCountsIsKeptByTheNextSave) {
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  std::string damaged = ReadText(dat);
+  ASSERT_GE(damaged[22], 1);  // Distance's conversion count, low byte
+  damaged[22] = static_cast<char>(damaged[22] - 1);
+  std::ofstream(dat, std::ios::binary | std::ios::trunc) << damaged;
+  auto more = folder.Write("more.tvl", "[Tolvan V2.00]\r\n[Time]\r\nHour,Minute,60,0");
+  ToolRun r = Import({"--new", "all"}, more.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(ReadText(folder.File("TOLVAN.DAT.bad")) == damaged) << "the kept file differs";
+  EXPECT_NE(r.err.find("The conversion data file was longer than its counts say"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find(folder.File("TOLVAN.DAT.bad").string()), std::string::npos) << r.err;
+}
+
+// Root running the tool on a user's files: a rewrite leaves them the
+// user's, and a link the user made is not followed into root's files.
+TEST_F(ToolTest, RootKeepsTheUsersFilesAndFollowsNoLinkOfTheirs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: the files belong to another user";
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  ASSERT_EQ(::chown(dat.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(dat.c_str(), 0600), 0);
+  auto more = folder.Write("more.tvl", "[Tolvan V2.00]\r\n[Time]\r\nHour,Minute,60,0");
+  ToolRun r = Import({"--new", "all"}, more.string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  struct stat info {};
+  ASSERT_EQ(::stat(dat.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+  const auto rootOnly = folder.File("root-only");
+  std::filesystem::create_directory(rootOnly);
+  std::filesystem::permissions(rootOnly, std::filesystem::perms::owner_all);
+  const auto link = folder.File("user-link.DAT");
+  std::filesystem::create_symlink(rootOnly / "TOLVAN.DAT", link);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  r = Tool({"import", "--data", link.string(), "--settings", ini.string(), "--new", "all",
+            more.string()});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, "tolvan-tool: the data file " + link.string() +
+                       " is reached through a symbolic link of another user, which is not "
+                       "followed\n");
+  EXPECT_TRUE(std::filesystem::is_empty(rootOnly));
+}
+
+// An import whose save could not hold the writer lock would lose another
+// program's save: it saves nothing and names the lock file.
+TEST_F(ToolTest, AnImportThatCannotLockSavesNothing) {
+  ASSERT_EQ(Import({"--new", "all"}, (fixtures / "sample.tvl").string()).status, 0);
+  const std::string before = ReadText(dat);
+  const auto lock = folder.File("TOLVAN.DAT.lock");
+  auto more = folder.Write("more.tvl", "[Tolvan V2.00]\r\n[Time]\r\nHour,Minute,60,0");
+  for (bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link" : "a folder");
+    std::filesystem::remove_all(lock);
+    if (link) {
+      std::filesystem::create_symlink("elsewhere", lock);
+    } else {
+      std::filesystem::create_directory(lock);
+    }
+    ToolRun r = Import({"--new", "all"}, more.string());
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("Can't write the conversion data file, because its lock file cannot be "
+                         "used:\n" +
+                         lock.string() + "\nThe file on disk has not been changed."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(ReadText(dat), before);
+  }
 }
 
 TEST_F(ToolTest, BadArgumentsGiveUsageAndStatusTwo) {

@@ -2,8 +2,14 @@
 #include "core/transfer/export.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <iterator>
 
 #include "core/transfer/import.h"
+#include "tests/support/pipe_guard.h"
 #include "transfer_support.h"
 
 namespace tolvan {
@@ -125,6 +131,85 @@ TEST(Export, FilesAreCreatedOrReported) {
     EXPECT_EQ(full.Texts(),
               std::vector<std::string>{"Export aborted. An error occurred write export file"});
   }
+}
+
+// A file limit below the export's size stands in for a full disk: every
+// write past it fails, as on a disk with no room left.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed program
+    struct rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  struct rlimit old_ {};
+  void (*oldSignal_)(int) = SIG_DFL;
+};
+
+// An export that fails part-way leaves the file it was to replace as it
+// was, and nothing beside it.
+TEST(Export, AFailedExportLeavesTheOldFile) {
+  test::TempFolder folder;
+  ConversionData data = Sample();
+  for (int i = 0; i < 400; ++i) {
+    data[6].conversions.push_back(
+        MakeConversion("Acre " + std::to_string(i), "Square foot", 43560 + i, 0));
+  }
+  const std::string old(12 * 1024, 'o');
+  for (bool levels : {false, true}) {
+    SCOPED_TRACE(levels ? "user levels" : "conversions");
+    if (levels) {
+      for (int i = 0; i < 400; ++i) {
+        UnitRecord u;
+        SetName(u.name, "Unit number " + std::to_string(i));
+        u.levels = 15;
+        data[6].units.push_back(u);
+      }
+    }
+    const auto path = folder.Write("backup.tvl", old);
+    FakeMessageBoxes messages;
+    bool ok = true;
+    {
+      FileSizeLimit full(4096);
+      ok = levels ? ExportUserLevels(data, path, ALL_CATEGORIES_MASK, messages)
+                  : ExportConversions(data, path, ALL_CATEGORIES_MASK, messages);
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Export aborted. An error occurred writing export file"});
+    EXPECT_EQ(test::ReadText(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+  }
+}
+
+// The file replaced keeps its mode; a pipe that nobody reads is refused
+// at once rather than waited on.
+TEST(Export, ReplacedFilesKeepTheirModeAndPipesDoNotWait) {
+  test::TempFolder folder;
+  ConversionData data = Sample();
+  FakeMessageBoxes messages;
+  const auto path = folder.Write("private.tvl", "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  ASSERT_TRUE(ExportConversions(data, path, 1u << 2, messages));
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(test::ReadText(path), "[Tolvan V2.00]\r\n\r\n[Time]");
+
+  test::PipeGuard pipe(folder.File("pipe"), test::PipeGuard::Side::Writes);
+  ASSERT_TRUE(pipe.Made());
+  EXPECT_FALSE(ExportConversions(data, pipe.Path(), 1u << 2, messages));
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Export aborted. Can't create export file"});
+  EXPECT_FALSE(pipe.Finish()) << "the export waited for a reader";
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe.Path()));
 }
 
 TEST(Export, WaitCursorWhileWritingOnEveryPath) {

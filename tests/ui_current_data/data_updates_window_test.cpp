@@ -11,6 +11,7 @@
 #include "qt/current_data/qt_time_zones.h"
 #include "qt/current_data/rate_file_chooser.h"
 #include "qt/platform/help_topics.h"
+#include "tests/support/pipe_guard.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
@@ -175,6 +176,29 @@ TEST_F(DataUpdatesWindowTest, AFaultyRateFileChangesNothing) {
   chooser.file.reset();
   Choose(cmd::IMPORT_EXCHANGE_RATES);
   EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(test::ReadText(DataPath()), before);
+}
+
+// The rate file chosen may be a pipe or a device: it is refused at once,
+// and the window does not wait for it.
+TEST_F(DataUpdatesWindowTest, APipeOrDeviceAsRateFileIsRefusedAtOnce) {
+  StartWithUpdates();
+  const std::string before = test::ReadText(DataPath());
+  test::PipeGuard pipe(dir / "rates.xml");
+  ASSERT_TRUE(pipe.Made());
+  for (const std::filesystem::path& file : {pipe.Path(), std::filesystem::path("/dev/zero")}) {
+    SCOPED_TRACE(file.string());
+    messages.shown.clear();
+    chooser.file = file;
+    messages.answers = {MsgAnswer::Ok};
+    Choose(cmd::IMPORT_EXCHANGE_RATES);
+    EXPECT_EQ(
+        messages.Texts(),
+        std::vector<std::string>{"The exchange rates could not be read from\r\n" + file.string() +
+                                 "\r\nIt is not a regular file (a pipe or a device)."
+                                 "\r\nNothing has been changed."});
+  }
+  EXPECT_FALSE(pipe.Finish()) << "the window waited for the pipe";
   EXPECT_EQ(test::ReadText(DataPath()), before);
 }
 

@@ -129,6 +129,22 @@ TEST(HelpViewer, SearchForAWordNoPageHoldsFindsNothing) {
   EXPECT_EQ(v.SearchStatus()->text(), "Type a word to look for.");
 }
 
+// What was typed is repeated as typed: markup in it is text, never read
+// (an image tag naming a device would load it until memory ran out).
+TEST(HelpViewer, TypedMarkupIsShownAsText) {
+  HelpViewer v;
+  v.ShowSearch();
+  for (const char* typed : {"<img src=\"nothing-here.png\">", "<b>bold</b> zyxwvut", "a &amp; b"}) {
+    SCOPED_TRACE(typed);
+    v.SearchBox()->setText(QString::fromUtf8(typed));
+    QTest::keyClick(v.SearchBox(), Qt::Key_Return);
+    const QLabel* status = v.SearchStatus();
+    EXPECT_EQ(status->text(), "No page holds " + QString::fromUtf8(typed) + ".");
+    EXPECT_TRUE(status->textFormat() == Qt::PlainText ||
+                (status->textFormat() == Qt::AutoText && !Qt::mightBeRichText(status->text())));
+  }
+}
+
 TEST(HelpViewer, LinksBackAndForward) {
   HelpViewer v;
   v.ShowContents();

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace tolvan {
 namespace {
@@ -109,6 +113,28 @@ TEST_F(ListBoxTest, TypedLettersJumpToTheNextMatch) {
   QTest::keyClick(&list, Qt::Key_B);
   EXPECT_EQ(list.CurrentText(), "Bar");  // wrapped
   EXPECT_EQ(spy.count(), 4);
+}
+
+// A name cut by the list's width shows whole as a tooltip, as it is, even
+// when it looks like markup.
+TEST_F(ListBoxTest, ACutNameShowsAsItIsInTheTooltip) {
+  const QString name = QStringLiteral("<b>Bold</b> <img src=\"x.png\"> and a long name");
+  Fill({"Short"});
+  list.AddString(name);
+  const int row = list.FindPrefix(-1, QStringLiteral("<b>"));
+  ASSERT_GE(row, 0);
+  const QPoint at = list.visualItemRect(list.item(row)).center();
+  QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(list.viewport(), &help);
+  ASSERT_TRUE(QToolTip::isVisible());
+  QTextDocument shown;
+  if (Qt::mightBeRichText(QToolTip::text())) {
+    shown.setHtml(QToolTip::text());
+  } else {
+    shown.setPlainText(QToolTip::text());
+  }
+  EXPECT_EQ(shown.toPlainText(), name);
+  QToolTip::hideText();
 }
 
 TEST(ListBoxMultiple, SelectedRowsComeInListOrder) {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +112,105 @@ TEST(QtSingleInstance, DamagedOrImpossibleLockDoesNotStopTheStart) {
   ASSERT_TRUE(first.Claim([&] { ++activations; }));
   QtSingleInstance second(dir.filePath("garbage2"));
   EXPECT_FALSE(second.Claim([] {}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 5000));
+}
+
+// Sets an environment variable for the scope (unset when `value` is null).
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const QByteArray* value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    if (value != nullptr) {
+      qputenv(name, *value);
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+// Without the user's own runtime folder, the lock and the socket go into a
+// folder only the user may write (never the shared temporary folder, where
+// another user could put a lock there first).
+TEST(QtSingleInstance, PlainNamesLiveInAFolderOnlyTheUserMayWrite) {
+  QTemporaryDir cache;
+  QTemporaryDir openRuntime;
+  ASSERT_TRUE(cache.isValid() && openRuntime.isValid());
+  QFile::setPermissions(openRuntime.path(), QFileDevice::Permissions(0x7777));
+  const QByteArray cachePath = cache.path().toUtf8();
+  const QByteArray runtimePath = openRuntime.path().toUtf8();
+  const QString name =
+      QStringLiteral("tolvan-private-test-%1").arg(QCoreApplication::applicationPid());
+  const QString folder = cache.filePath("tolvan");
+  for (const QByteArray* runtime : {static_cast<const QByteArray*>(nullptr), &runtimePath}) {
+    SCOPED_TRACE(runtime == nullptr ? "no runtime folder" : "a runtime folder others may write");
+    ScopedVariable noRuntime("XDG_RUNTIME_DIR", runtime);
+    ScopedVariable ownCache("XDG_CACHE_HOME", &cachePath);
+    {
+      QtSingleInstance first(name);
+      EXPECT_EQ(first.Path(), QDir(folder).filePath(name));
+      ASSERT_TRUE(first.Claim([] {}));
+      EXPECT_TRUE(QFile::exists(QDir(folder).filePath(name + ".lock")));
+      EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath(name + ".lock")));
+      EXPECT_FALSE(QFile::exists(QDir(openRuntime.path()).filePath(name + ".lock")));
+      QtSingleInstance second(name);
+      EXPECT_FALSE(second.Claim([] {}));
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(folder.toLocal8Bit().constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+  }
+  // A folder of that name that others may write is closed again.
+  ASSERT_EQ(::chmod(folder.toLocal8Bit().constData(), 0777), 0);
+  {
+    ScopedVariable noRuntime("XDG_RUNTIME_DIR", nullptr);
+    ScopedVariable ownCache("XDG_CACHE_HOME", &cachePath);
+    QtSingleInstance again(name);
+    EXPECT_EQ(again.Path(), QDir(folder).filePath(name));
+    struct stat info {};
+    ASSERT_EQ(::lstat(folder.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+  }
+  // One that another user owns is not used: the program runs, unchecked.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the folder to another user";
+  ASSERT_EQ(::chown(folder.toLocal8Bit().constData(), 65534, 65534), 0);
+  ScopedVariable noRuntime("XDG_RUNTIME_DIR", nullptr);
+  ScopedVariable ownCache("XDG_CACHE_HOME", &cachePath);
+  QtSingleInstance foreign(name);
+  EXPECT_TRUE(foreign.Path().isEmpty());
+  EXPECT_TRUE(foreign.Claim([] {}));
+  QtSingleInstance alsoRuns(name);
+  EXPECT_TRUE(alsoRuns.Claim([] {}));
+}
+
+// A lock held by a live process that is no running copy (its number reused
+// by another program of the same name, or a copy hung before it listened)
+// does not stop the start: only a copy that answers does.
+TEST(QtSingleInstance, ALockWhoseHolderDoesNotAnswerDoesNotStopTheStart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("tolvan-silent");
+  QLockFile silent(path + ".lock");  // this process, with this program's name
+  ASSERT_TRUE(silent.tryLock(0));
+  int activations = 0;
+  QtSingleInstance starting(path);
+  EXPECT_TRUE(starting.Claim([&] { ++activations; }));
+  // It answers the next start as the running copy.
+  QtSingleInstance next(path);
+  EXPECT_FALSE(next.Claim([] {}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 5000));
 }
 

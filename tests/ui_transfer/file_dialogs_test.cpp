@@ -146,5 +146,20 @@ TEST_F(FileDialogsTest, SaveRefusesAFolderThatDoesNotExist) {
   driver.ExpectDone();
 }
 
+// The folder's name is shown as typed, markup and all.
+TEST_F(FileDialogsTest, AFolderNameIsShownAsTyped) {
+  driver.When<QFileDialog>("Export User Levels",
+                           [this](QFileDialog* d) { TypeName(d, In("<b>no</b>where/levels")); });
+  driver.When<QMessageBox>("Export User Levels", [](QMessageBox* box) {
+    EXPECT_TRUE(box->text().contains("<b>no</b>where")) << box->text().toStdString();
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    box->accept();
+  });
+  driver.When<QFileDialog>("Export User Levels",
+                           [](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+  EXPECT_FALSE(dialogs.Show(FileCommandDialog(FileCommand::ExportUserLevels)));
+  driver.ExpectDone();
+}
+
 }  // namespace
 }  // namespace tolvan

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
 #include <filesystem>
 #include <random>
 
@@ -115,6 +116,44 @@ UnitListEntries LiteralLists(const ConversionData& data, Category view, int leve
     }
   }
   return out;
+}
+
+// Sets the process's C locale for the scope; false when it is missing.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* name) : old_(std::setlocale(LC_ALL, nullptr)) {
+    ok_ = std::setlocale(LC_ALL, name) != nullptr;
+  }
+  ~ScopedLocale() { std::setlocale(LC_ALL, old_.c_str()); }
+  bool Ok() const { return ok_; }
+
+ private:
+  std::string old_;
+  bool ok_ = false;
+};
+
+// The order and the prefix search are the same in every locale (the window
+// runs in the user's): under Turkish rules "I" is no capital "i".
+TEST(FillUnitLists, OrderAndPrefixSearchDoNotDependOnTheLocale) {
+  ConversionData d;
+  d[1].conversions.push_back(MakeConversion("Inch", "Angstrom", 254000000, 0));
+  d[1].conversions.push_back(MakeConversion("icicle", "Zeta", 1, 0));
+  d[1].conversions.push_back(MakeConversion("Hand", "ell", 1, 0));
+  const std::vector<std::string> expected = {"Angstrom", "ell", "Hand", "icicle", "Inch", "Zeta"};
+  for (const char* locale : {"C", "tr_TR.UTF-8", "tr_TR", "en_GB.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    ScopedLocale scope(locale);
+    if (!scope.Ok()) {
+      ADD_FAILURE() << "locale " << locale << " is missing (locales-all)";
+      continue;
+    }
+    const UnitListEntries e = FillUnitLists(d, 1, 0);
+    EXPECT_EQ(e.left, expected);
+    EXPECT_EQ(FindEntryPrefix(e.left, "inch"), 4);
+    EXPECT_EQ(FindEntryPrefix(e.left, "INCH"), 4);
+    EXPECT_EQ(FindEntryPrefix(e.left, "I"), 3);
+    EXPECT_EQ(FindEntryPrefix(e.left, "ANG"), 0);
+  }
 }
 
 TEST(FillUnitLists, SameListsAsTheLiteralRuleOnRandomTables) {

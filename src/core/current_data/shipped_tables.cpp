@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/current_data/shipped_tables.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
 #include <set>
 
 #include "core/current_data/text_lines.h"
+#include "core/files/safe_file.h"
 #include "core/settings/data_location.h"
 
 namespace tolvan {
@@ -97,29 +100,33 @@ TableRead<CurrencyTable> ParseCurrencyTable(std::string_view text) {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t limit,
                                          std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    error = "it is a folder";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "it cannot be opened";
+  // Never waits: a pipe or device under the name is refused, not read.
+  const int fd = OpenRegularFile(file);
+  if (fd < 0) {
+    error = errno == EISDIR   ? "it is a folder"
+            : errno == EINVAL ? "it is not a regular file (a pipe or a device)"
+                              : "it cannot be opened";
     return std::nullopt;
   }
   std::string bytes;
   char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      error = "it cannot be read";
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
     if (bytes.size() > limit) {
+      ::close(fd);
       error = "it is larger than " + std::to_string(limit / (1 << 20)) + " MB";
       return std::nullopt;
     }
   }
-  if (in.bad()) {
-    error = "it cannot be read";
-    return std::nullopt;
-  }
+  ::close(fd);
   return bytes;
 }
 

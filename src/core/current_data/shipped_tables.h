@@ -47,7 +47,8 @@ TableRead<ZoneTable> ParseZoneTable(std::string_view text);
 TableRead<CurrencyTable> ParseCurrencyTable(std::string_view text);
 
 // Reads a whole file of at most `limit` bytes. Nothing, with the reason in
-// `error`, when it cannot be opened or read or is larger.
+// `error`, when it cannot be opened or read or is larger, or is no regular
+// file (a pipe or a device is refused without waiting for it).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t limit,
                                          std::string& error);
 

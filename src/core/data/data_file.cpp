@@ -65,7 +65,9 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled, Load
   // trusted (the next check reads it).
   const std::optional<FileStamp> before = track_ ? ops_.Stamp(path_) : std::nullopt;
   std::vector<std::uint8_t> bytes;
-  switch (ops_.ReadFile(path_, MAX_DATA_FILE_SIZE, bytes)) {
+  // One byte more than the largest file can hold, so that a file longer
+  // than any counts allow is seen to be longer.
+  switch (ops_.ReadFile(path_, MAX_DATA_FILE_SIZE + 1, bytes)) {
     case DataFileOps::ReadStatus::Missing:
       keep_ = Keep::None;
       Settle(DiskVersion{}, TablesHash(data));
@@ -93,7 +95,9 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled, Load
     tell(LoadReport::Found::Damaged, MSG_INVALID_DATA_FILE);
     return true;
   }
-  keep_ = status == ParseStatus::Incomplete ? Keep::Incomplete : Keep::None;
+  keep_ = status == ParseStatus::Incomplete ? Keep::Incomplete
+          : status == ParseStatus::TooLong  ? Keep::TooLong
+                                            : Keep::None;
   if (status == ParseStatus::NoConversionMemory || status == ParseStatus::NoUnitMemory) {
     messages_.Error(Named(MSG_NO_MEMORY_FOR_CONVERSIONS));
     return false;
@@ -158,10 +162,19 @@ std::string DataFile::CutShortMessage(const std::vector<std::uint8_t>& bytes) co
   return text + MSG_DATA_FILE_CUT_SHORT_KEPT;
 }
 
-bool DataFile::KeepDamagedFile(const std::filesystem::path& target, SaveOutcome& outcome) {
+bool DataFile::KeepDamagedFile(const std::filesystem::path& target, std::filesystem::path& bad,
+                               SaveOutcome& outcome) {
   if (!ops_.Exists(target)) return true;  // gone already: nothing to keep
-  const bool incomplete = keep_ == Keep::Incomplete;
-  std::filesystem::path bad;
+  const char* kept = MSG_REJECTED_FILE_KEPT;
+  const char* notKept = MSG_CANT_KEEP_REJECTED_FILE;
+  if (keep_ == Keep::Incomplete) {
+    kept = MSG_INCOMPLETE_FILE_KEPT;
+    notKept = MSG_CANT_KEEP_INCOMPLETE_FILE;
+  } else if (keep_ == Keep::TooLong) {
+    kept = MSG_LONG_FILE_KEPT;
+    notKept = MSG_CANT_KEEP_LONG_FILE;
+  }
+  bad.clear();
   for (int n = 0; n < kMaxBadNames; ++n) {
     auto candidate = WithSuffix(target, n == 0 ? ".bad" : ".bad." + std::to_string(n));
     if (!ops_.Exists(candidate)) {
@@ -171,16 +184,17 @@ bool DataFile::KeepDamagedFile(const std::filesystem::path& target, SaveOutcome&
   }
   if (bad.empty() || !ops_.Rename(target, bad)) {
     if (bad.empty()) bad = WithSuffix(target, ".bad");
-    outcome.error =
-        (incomplete ? MSG_CANT_KEEP_INCOMPLETE_FILE : MSG_CANT_KEEP_REJECTED_FILE) + bad.string();
+    outcome.error = notKept + bad.string();
+    bad.clear();
     return false;
   }
-  outcome.kept = (incomplete ? MSG_INCOMPLETE_FILE_KEPT : MSG_REJECTED_FILE_KEPT) + bad.string();
+  outcome.kept = kept + bad.string();
   return true;
 }
 
 WriterLock DataFile::TakeWriterLock() {
   const std::filesystem::path target = ops_.Target(path_);
+  if (target.empty()) return WriterLock();  // not written through: the save refuses it
   return ops_.LockWriters(target, [&] {
     if (waitNotice_) {
       waitNotice_(path_);
@@ -226,7 +240,13 @@ bool DataFile::SaveConversionData(const ConversionData& data, std::string_view f
   {
     WriterLock ownLock;
     if (!heldLock_.Held()) ownLock = TakeWriterLock();
-    WriteLocked(bytes, outcome);
+    if (ownLock.Failed()) {
+      // Saving unlocked could lose another program's save.
+      outcome.error = MSG_CANT_LOCK_DATA_FILE + ownLock.LockFile().string() + "\r\n" +
+                      "The file on disk has not been changed.";
+    } else {
+      WriteLocked(bytes, outcome);
+    }
   }
   return Tell(outcome, failureNote);
 }
@@ -409,6 +429,10 @@ void DataFile::CheckForOtherWriters() {
 void DataFile::WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& outcome) {
   // A link is written through: the file it points to is the data file.
   const std::filesystem::path target = ops_.Target(path_);
+  if (target.empty()) {  // a link another user owns, a dangling link, a loop
+    outcome.error = MSG_CANT_OPEN_DATA_FILE;
+    return;
+  }
 
   // A file made read-only could not be truncated; the rename of the new
   // file must not get round that.
@@ -416,12 +440,15 @@ void DataFile::WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& 
     outcome.error = MSG_CANT_OPEN_DATA_FILE;
     return;
   }
+  // The damaged file moved aside still has the owner, group and mode the
+  // new one takes.
+  std::filesystem::path bad;
   if (keep_ != Keep::None) {
-    if (!KeepDamagedFile(target, outcome)) return;
+    if (!KeepDamagedFile(target, bad, outcome)) return;
     keep_ = Keep::None;
   }
 
-  switch (ops_.Replace(target, bytes)) {
+  switch (ops_.Replace(target, bytes, bad)) {
     case SafeWriteStatus::Written:
       break;
     case SafeWriteStatus::CannotCreate:

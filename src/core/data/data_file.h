@@ -45,6 +45,16 @@ inline constexpr const char* MSG_INCOMPLETE_FILE_KEPT =
 inline constexpr const char* MSG_CANT_KEEP_INCOMPLETE_FILE =
     "The conversion data were not saved, because the incomplete data file could not be "
     "kept as\r\n";
+// The same two for a file longer than its counts say.
+inline constexpr const char* MSG_LONG_FILE_KEPT =
+    "The conversion data file was longer than its counts say, so it may be damaged: it was "
+    "read as its counts say. The file as it was has been kept as\r\n";
+inline constexpr const char* MSG_CANT_KEEP_LONG_FILE =
+    "The conversion data were not saved, because the data file that was longer than its "
+    "counts say could not be kept as\r\n";
+// Followed by the lock file's path; nothing is saved then.
+inline constexpr const char* MSG_CANT_LOCK_DATA_FILE =
+    "Can't write the conversion data file, because its lock file cannot be used:\r\n";
 
 // Followed by the lock file's path: shown while a save waits for another
 // program's, with Cancel.
@@ -99,9 +109,11 @@ class DataFile {
   // aside as TOLVAN.DAT.bad (.bad.1, .bad.2 ... when taken) by the next save,
   // before that save replaces it, and the user is told where it went. A file
   // that ends inside its records loads without a message, the missing
-  // records empty; it too is kept aside by the next save, which tells the
-  // user once. When the spelling pass changes a name the file is saved,
-  // unless `saveRespelled` is false.
+  // records empty; one that goes on after its last record loads as its
+  // counts say. Both are kept aside by the next save too, which tells the
+  // user once. A link another user owns, or one that points to nothing,
+  // is not read ("Can't open converion data file"). When the spelling pass
+  // changes a name the file is saved, unless `saveRespelled` is false.
   bool LoadConversionData(ConversionData& data, bool saveRespelled = true);
   // The same, putting what the user is to be told (apart from a lack of
   // memory) into `report` instead of showing it; a file that ends inside
@@ -114,11 +126,14 @@ class DataFile {
   bool LoadAtStart(ConversionData& data);
   // Rewrites the whole file through a temporary file of its own beside it,
   // flushed and renamed over the old one; a symbolic link is written
-  // through to its target. Holds the writer lock while it saves. False
-  // (after telling the user) when it could not be written; the old file is
-  // then intact. A file made read-only is never replaced ("Can't open
-  // converion data file", as for one that cannot be created).
-  // `failureNote` follows the message of a save that fails.
+  // through to its target (not one another user owns, nor a dangling one).
+  // Holds the writer lock while it saves, and saves nothing when the lock
+  // file cannot be used. False (after telling the user) when it could not
+  // be written; the old file is then intact. The new file keeps the owner,
+  // group and mode of the one it replaces, a damaged one kept aside too. A
+  // file made read-only is never replaced ("Can't open converion data
+  // file", as for one that cannot be created). `failureNote` follows the
+  // message of a save that fails.
   bool SaveConversionData(const ConversionData& data, std::string_view failureNote = {});
 
   // Every message about the file names it (the file really used, after a
@@ -171,9 +186,11 @@ class DataFile {
   bool RejectedFilePending() const { return keep_ == Keep::Rejected; }
   // True while a file that ended inside its records waits to be kept aside.
   bool IncompleteFilePending() const { return keep_ == Keep::Incomplete; }
+  // True while a file longer than its counts say waits to be kept aside.
+  bool LongFilePending() const { return keep_ == Keep::TooLong; }
 
  private:
-  enum class Keep { None, Rejected, Incomplete };
+  enum class Keep { None, Rejected, Incomplete, TooLong };
 
   // What a save has to tell the user once it has let go of the lock.
   struct SaveOutcome {
@@ -181,7 +198,8 @@ class DataFile {
     std::string error;  // why nothing was saved; empty when saved
   };
   void WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& outcome);
-  bool KeepDamagedFile(const std::filesystem::path& target, SaveOutcome& outcome);
+  bool KeepDamagedFile(const std::filesystem::path& target, std::filesystem::path& bad,
+                       SaveOutcome& outcome);
   WriterLock TakeWriterLock();
   // A message about the file: `text`, then the file's name when asked for.
   std::string Named(const std::string& text) const;

@@ -133,7 +133,8 @@ ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& d
     data[c].units.swap(units[c]);
     Release(units[c]);
   }
-  return bytes.size() < offset ? ParseStatus::Incomplete : ParseStatus::Loaded;
+  if (bytes.size() < offset) return ParseStatus::Incomplete;
+  return bytes.size() > offset ? ParseStatus::TooLong : ParseStatus::Loaded;
 }
 
 std::optional<MissingRecords> CountMissingRecords(std::span<const std::uint8_t> bytes) {

@@ -29,6 +29,7 @@ inline constexpr std::size_t MAX_DATA_FILE_SIZE =
 enum class ParseStatus {
   Loaded,            // the tables now hold the file
   Incomplete,        // the file ends inside its records: loaded, the missing records empty
+  TooLong,           // the file goes on after its last record: loaded, the rest ignored
   ForeignSignature,  // the first 20 bytes are not the program's signature
   ShortHeader,       // the signature is right but the counts are cut off
   BadCounts,         // a count is negative or beyond the capacities
@@ -40,8 +41,11 @@ enum class ParseStatus {
 bool IsRejected(ParseStatus status);
 
 // Reads a whole file image into `data`.
-// - Loaded: every table is replaced. Bytes beyond the last record are
-//   ignored.
+// - Loaded: every table is replaced; the file is exactly as long as its
+//   counts say.
+// - TooLong: the same, for a file longer than its counts say (a count may
+//   be damaged): the records are read where the counts put them, the bytes
+//   after the last one are ignored.
 // - Incomplete: the same, for a file that ends inside its records, however
 //   many are missing: the records it lacks are zero-filled (empty names,
 //   rate and offset 0).

@@ -50,9 +50,14 @@ DataFileOps::ReadStatus SystemDataFileOps::ReadFile(const std::filesystem::path&
                                                     std::size_t limit,
                                                     std::vector<std::uint8_t>& bytes) {
   bytes.clear();
+  // Not through a link another user owns, nor a dangling one.
+  std::filesystem::path resolved;
+  if (FollowLinks(file, resolved) != LinkCheck::Followed) return ReadStatus::Failed;
   // Non-blocking, so that a pipe or device under the name cannot hang the
   // program; only a regular file is read.
-  int fd = Retry([&] { return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+  int fd = Retry([&] {
+    return ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+  });
   if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -86,16 +91,16 @@ DataFileOps::ReadStatus SystemDataFileOps::ReadFile(const std::filesystem::path&
 }
 
 std::filesystem::path SystemDataFileOps::Target(const std::filesystem::path& file) {
-  std::filesystem::path target = WriteTarget(file);
-  return target.empty() ? file : target;  // a link loop: Replace refuses it
+  return WriteTarget(file);
 }
 
 SafeWriteStatus SystemDataFileOps::Replace(const std::filesystem::path& file,
-                                           std::span<const std::uint8_t> bytes) {
+                                           std::span<const std::uint8_t> bytes,
+                                           const std::filesystem::path& attributesOf) {
   // Readable by everyone the umask allows, as a file made by open(0666).
   return ReplaceFileSafely(
       file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0666,
-      WriteSteps());
+      WriteSteps(), attributesOf);
 }
 
 FileWriteOps& SystemDataFileOps::WriteSteps() {

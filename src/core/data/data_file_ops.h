@@ -25,11 +25,16 @@ class DataFileOps {
   virtual ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
                               std::vector<std::uint8_t>& bytes) = 0;
   // The file a save of `file` replaces: the target of a symbolic link.
+  // Empty when it may not be written through (a link another user owns, a
+  // dangling link, a loop).
   virtual std::filesystem::path Target(const std::filesystem::path& file) { return file; }
   // Replaces `file` (a Target) by `bytes` through a temporary file of its
-  // own beside it, flushed and renamed over the old one.
+  // own beside it, flushed and renamed over the old one. The new file keeps
+  // the owner, group and mode of the old one; when there is none, those of
+  // `attributesOf` if given (the damaged file just moved aside).
   virtual SafeWriteStatus Replace(const std::filesystem::path& file,
-                                  std::span<const std::uint8_t> bytes) = 0;
+                                  std::span<const std::uint8_t> bytes,
+                                  const std::filesystem::path& attributesOf) = 0;
   // Renames `from` to `to`, replacing `to` if it exists.
   virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
   // True when anything (file, folder, link) has this name.
@@ -64,8 +69,8 @@ class SystemDataFileOps : public DataFileOps {
   ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
                       std::vector<std::uint8_t>& bytes) override;
   std::filesystem::path Target(const std::filesystem::path& file) override;
-  SafeWriteStatus Replace(const std::filesystem::path& file,
-                          std::span<const std::uint8_t> bytes) override;
+  SafeWriteStatus Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                          const std::filesystem::path& attributesOf) override;
   bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   bool Exists(const std::filesystem::path& file) override;
   bool Writable(const std::filesystem::path& file) override;

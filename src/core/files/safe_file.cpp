@@ -9,10 +9,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <random>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace tolvan {
 
@@ -87,46 +89,174 @@ FileWriteOps& SystemFileWriteOps() {
   return ops;
 }
 
-fs::path WriteTarget(const fs::path& target) {
-  // Followed link by link, so that a link to a file not made yet names that
-  // file; as many links as the system itself follows.
-  fs::path file = target;
-  for (int links = 0; links < 40; ++links) {
+LinkCheck FollowLinks(const fs::path& path, fs::path& resolved) {
+  resolved.clear();
+  if (path.empty()) return LinkCheck::Followed;
+  // The names still to look up, the next one last; those that come from a
+  // link's text must exist, or the link points to nothing.
+  struct Name {
+    std::string text;
+    bool fromLink;
+  };
+  std::vector<Name> pending;
+  auto push = [&pending](const fs::path& p, bool fromLink) {
+    std::vector<Name> names;
+    for (const fs::path& part : p.relative_path()) names.push_back({part.string(), fromLink});
+    pending.insert(pending.end(), names.rbegin(), names.rend());
+  };
+  fs::path current = path.is_absolute() ? path.root_path() : fs::path();
+  push(path, false);
+  const uid_t self = ::geteuid();
+  int links = 0;
+  while (!pending.empty()) {
+    const Name name = std::move(pending.back());
+    pending.pop_back();
+    if (name.text.empty() || name.text == ".") continue;
+    if (name.text == "..") {
+      // `current` holds no link, so its parent is the folder above.
+      if (current.empty() || current.filename() == "..") {
+        current /= "..";
+      } else if (current != current.root_path()) {
+        current = current.parent_path();
+      }
+      continue;
+    }
+    fs::path next = current / name.text;
+    struct stat info {};
+    if (::lstat(next.c_str(), &info) != 0) {
+      if (errno == ENOENT && name.fromLink) return LinkCheck::Dangling;
+      // Not there (a file to be made) or not to be looked into: the rest as
+      // named, and whoever uses the path meets the error.
+      current = std::move(next);
+      while (!pending.empty()) {
+        if (!pending.back().text.empty()) current /= pending.back().text;
+        pending.pop_back();
+      }
+      break;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      current = std::move(next);
+      continue;
+    }
+    if (info.st_uid != self && info.st_uid != 0) return LinkCheck::Untrusted;
+    if (++links > 40) return LinkCheck::Loop;
     std::error_code ec;
-    if (!fs::is_symlink(file, ec)) return file;
-    fs::path next = fs::read_symlink(file, ec);
-    if (ec) return fs::path();
-    file = next.is_absolute() ? next : file.parent_path() / next;
+    const fs::path text = fs::read_symlink(next, ec);
+    if (ec || text.empty()) return LinkCheck::Dangling;
+    if (text.is_absolute()) current = text.root_path();
+    push(text, true);
   }
-  return fs::path();
+  resolved = current.empty() ? fs::path(".") : current;
+  return LinkCheck::Followed;
+}
+
+fs::path WriteTarget(const fs::path& target) {
+  fs::path file;
+  return FollowLinks(target, file) == LinkCheck::Followed ? file : fs::path();
+}
+
+namespace {
+
+// The owner, group and mode the new file takes from `model`.
+bool TakeAttributes(int fd, const struct stat& model) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if (now.st_uid != model.st_uid || now.st_gid != model.st_gid) {
+    if (::fchown(fd, model.st_uid, model.st_gid) != 0) {
+      // Only root may give a file away: anyone else keeps at least the
+      // group where it is one of theirs. Root that cannot must not take the
+      // user's file from them.
+      if (::geteuid() == 0) return false;
+      if (::fchown(fd, static_cast<uid_t>(-1), model.st_gid) != 0) {
+        // not one of its groups: the file keeps the group it was made with
+      }
+    }
+  }
+  // After the owner: a change of owner clears the set-id bits.
+  return ::fchmod(fd, model.st_mode & 07777) == 0;
+}
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& base) {
+  constexpr std::string_view kTmp = ".tmp-";
+  if (name.size() != base.size() + kTmp.size() + 6 || name.compare(0, base.size(), base) != 0 ||
+      name.compare(base.size(), kTmp.size(), kTmp) != 0) {
+    return false;
+  }
+  for (std::size_t i = base.size() + kTmp.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void RemoveStaleTemporaryFiles(const fs::path& file) {
+  const std::string base = file.filename().string();
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return;
+  std::vector<fs::path> candidates;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    if (IsTemporaryNameOf(it->path().filename().string(), base)) candidates.push_back(it->path());
+  }
+  const std::time_t minuteAgo = std::time(nullptr) - 60;
+  for (const fs::path& temp : candidates) {
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    // A writer holds its temporary file locked from just after making it
+    // until it is renamed into place.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        (held.st_size > 0 || held.st_mtime < minuteAgo) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(temp.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino) {
+      ::unlink(temp.c_str());
+    }
+    ::close(fd);
+  }
 }
 
 SafeWriteStatus ReplaceFileSafely(const fs::path& target, std::string_view contents,
-                                  unsigned newFileMode, FileWriteOps& ops) {
+                                  unsigned newFileMode, FileWriteOps& ops,
+                                  const fs::path& attributesOf) {
   const fs::path file = WriteTarget(target);
   if (file.empty()) return SafeWriteStatus::CannotCreate;
   if (!ops.CreateFolder(file.parent_path())) return SafeWriteStatus::CannotCreate;
 
   struct stat old {};
-  bool hadOld = ::stat(file.c_str(), &old) == 0;
+  bool hadOld = ::lstat(file.c_str(), &old) == 0;
   if (hadOld && !S_ISREG(old.st_mode)) return SafeWriteStatus::CannotCreate;
   // The rename would get round a read-only file: the user set it so.
   if (hadOld && !ops.MayReplace(file)) return SafeWriteStatus::CannotCreate;
+  // A file just moved aside stands in for the old one.
+  bool hasModel = hadOld;
+  if (!hadOld && !attributesOf.empty()) {
+    hasModel = ::lstat(attributesOf.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  }
 
   fs::path temp;
   int fd = ops.CreateTemp(file, temp, newFileMode);
   if (fd < 0) return SafeWriteStatus::CannotCreate;
+  // Locked until it has its final name (the second descriptor keeps the
+  // lock after the first is closed), so that no other writer takes it for
+  // one left by a writer that was killed.
+  (void)::flock(fd, LOCK_EX | LOCK_NB);
+  const int hold = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   bool ok = true;
-  if (hadOld) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  if (hasModel) ok = TakeAttributes(fd, old);
   ok = ok && ops.WriteAll(fd, contents);
   ok = ok && ops.Sync(fd);
   ok = ops.Close(fd) && ok;
   ok = ok && ops.Rename(temp, file);
-  if (!ok) {
-    ops.Remove(temp);
-    return SafeWriteStatus::CannotWrite;
-  }
+  if (!ok) ops.Remove(temp);
+  if (hold >= 0) ::close(hold);
+  if (!ok) return SafeWriteStatus::CannotWrite;
   ops.SyncFolder(file.parent_path());
+  RemoveStaleTemporaryFiles(file);
   return SafeWriteStatus::Written;
 }
 
@@ -143,9 +273,16 @@ WriterLock WriterLock::Take(const fs::path& file, const std::function<void()>& o
   // with the file now in its place. Only the lock on the file that has the
   // name counts.
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    // Never through a link put in the lock file's place.
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) return WriterLock();
+    // Never through a link put in the lock file's place, and never waiting
+    // in open for a pipe or device.
+    int fd = ::open(lockPath.c_str(),
+                    O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) return Failure(lockPath);
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      ::close(fd);
+      return Failure(lockPath);
+    }
     int rc = ::flock(fd, LOCK_EX | LOCK_NB);
     if (rc != 0 && errno == EWOULDBLOCK) {
       if (!told && onWait) onWait();
@@ -156,7 +293,7 @@ WriterLock WriterLock::Take(const fs::path& file, const std::function<void()>& o
     }
     if (rc != 0) {  // a file system without locks
       ::close(fd);
-      return WriterLock();
+      return Failure(lockPath);
     }
     struct stat held {};
     struct stat named {};
@@ -166,7 +303,14 @@ WriterLock WriterLock::Take(const fs::path& file, const std::function<void()>& o
     }
     ::close(fd);
   }
-  return WriterLock();
+  return Failure(lockPath);
+}
+
+WriterLock WriterLock::Failure(fs::path path) {
+  WriterLock lock;
+  lock.failed_ = true;
+  lock.path_ = std::move(path);
+  return lock;
 }
 
 LockAttempt WriterLock::TryTake(const fs::path& file, WriterLock& lock) {
@@ -199,7 +343,11 @@ LockAttempt WriterLock::TryTake(const fs::path& file, WriterLock& lock) {
 }
 
 void WriterLock::Release() {
-  if (fd_ < 0) return;
+  failed_ = false;
+  if (fd_ < 0) {
+    path_.clear();
+    return;
+  }
   ::unlink(path_.c_str());  // while still held: see Take
   ::close(fd_);             // closing the descriptor lets go of the lock
   fd_ = -1;
@@ -209,12 +357,15 @@ void WriterLock::Release() {
 WriterLock::~WriterLock() { Release(); }
 
 WriterLock::WriterLock(WriterLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      failed_(std::exchange(other.failed_, false)),
+      path_(std::move(other.path_)) {}
 
 WriterLock& WriterLock::operator=(WriterLock&& other) noexcept {
   if (this != &other) {
     Release();
     fd_ = std::exchange(other.fd_, -1);
+    failed_ = std::exchange(other.failed_, false);
     path_ = std::move(other.path_);
   }
   return *this;
@@ -222,8 +373,10 @@ WriterLock& WriterLock::operator=(WriterLock&& other) noexcept {
 
 FileReadResult ReadWholeFile(const fs::path& file, std::string& contents) {
   contents.clear();
+  fs::path resolved;
+  if (FollowLinks(file, resolved) != LinkCheck::Followed) return FileReadResult::Error;
   // Non-blocking, so a pipe put in the file's place cannot hang the program.
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
   if (fd < 0)
     return errno == ENOENT || errno == ENOTDIR ? FileReadResult::Missing : FileReadResult::Error;
   FileReadResult result = FileReadResult::Ok;
@@ -260,6 +413,27 @@ FileReadResult ReadWholeFile(const fs::path& file, std::string& contents) {
   ::close(fd);
   if (result != FileReadResult::Ok) contents.clear();
   return result;
+}
+
+int OpenRegularFile(const fs::path& file) {
+  int fd;
+  do {
+    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  if (!known || !S_ISREG(info.st_mode)) {
+    const int error = known && S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
+  // Reads of a regular file never wait; blocking again for the caller's
+  // streams.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
 }
 
 }  // namespace tolvan

@@ -2,15 +2,16 @@
 #include "core/settings/data_location.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/data/data_file.h"
+#include "core/files/safe_file.h"
+#include "core/settings/user_folders.h"
 
 // The shipped data's folder relative to the program's (set by the build from
 // the install layout).
@@ -26,9 +27,7 @@ namespace {
 fs::path UserDataFolder(const EnvLookup& env) {
   std::optional<std::string> xdg = env("XDG_DATA_HOME");
   if (xdg && !xdg->empty() && fs::path(*xdg).is_absolute()) return fs::path(*xdg) / "tolvan";
-  std::optional<std::string> home = env("HOME");
-  const fs::path base = home && !home->empty() ? fs::path(*home) : fs::path(".");
-  return base / ".local" / "share" / "tolvan";
+  return HomeFolder(env) / ".local" / "share" / "tolvan";
 }
 
 std::string SystemError(const std::string& what, int error) {
@@ -111,9 +110,27 @@ MakeDataResult MakeUserDataFile(const DataLocation& location, std::string& error
   if (location.shipped.empty() || !fs::is_regular_file(location.shipped, ec)) {
     return MakeDataResult::NoDefault;
   }
-  std::ifstream in(location.shipped, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
+  // Not made through a link another user owns (the folder may be one).
+  fs::path resolved;
+  if (FollowLinks(location.file, resolved) != LinkCheck::Followed) {
+    error = location.file.string() + " is reached through a symbolic link that is not followed";
+    return MakeDataResult::Failed;
+  }
+  std::vector<char> bytes;
+  const int in = OpenRegularFile(location.shipped);
+  bool read = in >= 0;
+  char buffer[65536];
+  while (read) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      read = n == 0;
+      break;
+    }
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
+  if (in >= 0) ::close(in);
+  if (!read) {
     error = "cannot read " + location.shipped.string();
     return MakeDataResult::Failed;
   }
@@ -125,15 +142,17 @@ MakeDataResult MakeUserDataFile(const DataLocation& location, std::string& error
   }
   // A temporary file of its own beside the target, then a hard link to the
   // target's name: the link fails rather than replace a file made meanwhile.
-  std::string pattern = (folder / (std::string(DATA_FILE_NAME) + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
+  // Made as any new file of the user's is (the umask decides its mode), and
+  // locked while it is written, as the saves' temporary files are.
+  fs::path pattern;
+  const int fd = SystemFileWriteOps().CreateTemp(location.file, pattern, 0666);
   if (fd < 0) {
     error = SystemError("cannot write in " + folder.string(), errno);
     return MakeDataResult::Failed;
   }
+  (void)::flock(fd, LOCK_EX | LOCK_NB);
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const int writeError = errno;
-  ::close(fd);
   MakeDataResult result = MakeDataResult::Made;
   if (!written) {
     error = SystemError("cannot write " + location.file.string(), writeError);
@@ -147,6 +166,7 @@ MakeDataResult MakeUserDataFile(const DataLocation& location, std::string& error
     }
   }
   ::unlink(pattern.c_str());
+  ::close(fd);
   return result;
 }
 

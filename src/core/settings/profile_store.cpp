@@ -8,6 +8,7 @@
 
 #include "core/files/safe_file.h"
 #include "core/settings/env_lookup.h"
+#include "core/settings/user_folders.h"
 
 namespace tolvan {
 
@@ -295,8 +296,7 @@ std::filesystem::path DefaultSettingsPath(const EnvLookup& env) {
   if (xdg && !xdg->empty() && fs::path(*xdg).is_absolute()) {
     base = *xdg;
   } else {
-    std::optional<std::string> home = env("HOME");
-    base = home && !home->empty() ? fs::path(*home) / ".config" : fs::path(".config");
+    base = HomeFolder(env) / ".config";
   }
   return base / "tolvan" / "TOLVAN.INI";
 }

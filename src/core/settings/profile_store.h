@@ -87,8 +87,9 @@ class ProfileStore {
 };
 
 // $XDG_CONFIG_HOME/tolvan/TOLVAN.INI when XDG_CONFIG_HOME is set to an
-// absolute path, else $HOME/.config/tolvan/TOLVAN.INI; with HOME unset too,
-// .config/tolvan/TOLVAN.INI under the current folder.
+// absolute path, else .config/tolvan/TOLVAN.INI in the home folder
+// (HomeFolder: $HOME, else the password database's); only when neither
+// gives one, under the current folder.
 std::filesystem::path DefaultSettingsPath();
 std::filesystem::path DefaultSettingsPath(const EnvLookup& env);
 

@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/transfer/export.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <new>
+#include <system_error>
+
+#include "core/files/safe_file.h"
 #include "core/transfer/text_format.h"
 
 namespace tolvan {
 namespace {
 
+constexpr const char* CREATE_FAILED = "Export aborted. Can't create export file";
 // The two texts differ on purpose ("write" for the header or a section line,
 // "writing" for a record line): the program's own wording, kept as it is.
 constexpr const char* WRITE_FAILED = "Export aborted. An error occurred write export file";
@@ -61,8 +69,12 @@ bool Export(const ConversionData& data, CategoryMask mask, ExportSink& sink, Mes
 // Unbuffered, so that a failure is seen by the write that caused it.
 class FileSink : public ExportSink {
  public:
-  explicit FileSink(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "wb")) {
-    if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
+  explicit FileSink(int fd) : file_(fd >= 0 ? ::fdopen(fd, "wb") : nullptr) {
+    if (file_) {
+      std::setvbuf(file_, nullptr, _IONBF, 0);
+    } else if (fd >= 0) {
+      ::close(fd);
+    }
   }
   ~FileSink() override {
     if (file_) std::fclose(file_);
@@ -80,6 +92,27 @@ class FileSink : public ExportSink {
  private:
   std::FILE* file_;
 };
+
+// The safe replacement's steps, except that a missing folder is not made:
+// an export goes into a folder that exists.
+class ExportWriteSteps : public FileWriteOps {
+ public:
+  bool CreateFolder(const std::filesystem::path& folder) override {
+    std::error_code ec;
+    return folder.empty() || std::filesystem::is_directory(folder, ec);
+  }
+};
+
+// Something other than a file under the name (a device, a pipe with a
+// reader): written where it is, as nothing can be renamed over it. Opened
+// without waiting, so a pipe nobody reads refuses at once.
+int OpenInPlace(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return -1;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
 
 // Wait cursor for the lifetime of the scope, the arrow again at its end.
 class WaitCursor {
@@ -100,22 +133,47 @@ class WaitCursor {
 bool ExportToFile(const ConversionData& data, const std::filesystem::path& path, CategoryMask mask,
                   MessageBoxes& messages, Format format, CursorService* cursor) {
   WaitCursor wait(cursor);
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    messages.Error("Export aborted. Can't create export file");
+  struct stat info {};
+  const bool exists = ::stat(path.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) {
+    messages.Error(CREATE_FAILED);
     return false;
   }
-  FileSink sink(path);
-  if (!sink.Open()) {
-    messages.Error("Export aborted. Can't create export file");
-    return false;
+  if (exists && !S_ISREG(info.st_mode)) {
+    FileSink sink(OpenInPlace(path));
+    if (!sink.Open()) {
+      messages.Error(CREATE_FAILED);
+      return false;
+    }
+    if (!Export(data, mask, sink, messages, format)) return false;
+    if (!sink.Close()) {
+      messages.Error(WRITING_FAILED);
+      return false;
+    }
+    return true;
   }
-  if (!Export(data, mask, sink, messages, format)) return false;
-  if (!sink.Close()) {
+  // A file is replaced the safe way: the whole text goes to a temporary
+  // file beside it, flushed and renamed over the old one, so that a full
+  // disk or a failed write leaves the old file as it was.
+  StringSink text;
+  try {
+    if (!Export(data, mask, text, messages, format)) return false;
+  } catch (const std::bad_alloc&) {
     messages.Error(WRITING_FAILED);
     return false;
   }
-  return true;
+  ExportWriteSteps steps;
+  switch (ReplaceFileSafely(path, text.text, 0666, steps)) {
+    case SafeWriteStatus::Written:
+      return true;
+    case SafeWriteStatus::CannotCreate:
+      messages.Error(CREATE_FAILED);
+      return false;
+    case SafeWriteStatus::CannotWrite:
+      break;
+  }
+  messages.Error(WRITING_FAILED);
+  return false;
 }
 
 }  // namespace

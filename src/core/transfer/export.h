@@ -41,8 +41,12 @@ bool ExportConversions(const ConversionData& data, CategoryMask mask, ExportSink
 bool ExportUserLevels(const ConversionData& data, CategoryMask mask, ExportSink& sink,
                       MessageBoxes& messages);
 
-// The same into a file, created or replaced. `cursor` (optional) shows the
-// wait cursor while the file is written and the arrow again on every return.
+// The same into a file, created or replaced the safe way (a temporary file
+// beside it, flushed and renamed over it, keeping its owner and mode), so
+// that a failure leaves the old file as it was. Something other than a file
+// under the name (a device) is written where it is. `cursor` (optional)
+// shows the wait cursor while the file is written and the arrow again on
+// every return.
 bool ExportConversions(const ConversionData& data, const std::filesystem::path& path,
                        CategoryMask mask, MessageBoxes& messages, CursorService* cursor = nullptr);
 bool ExportUserLevels(const ConversionData& data, const std::filesystem::path& path,

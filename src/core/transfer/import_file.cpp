@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The front end of both imports: reads the file whole and checks its header
 // line before the reader of its kind sees it.
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <new>
 #include <string>
-#include <system_error>
 
+#include "core/files/safe_file.h"
 #include "core/transfer/import.h"
 #include "core/transfer/import_run.h"
 
@@ -36,14 +38,11 @@ bool ImportText(ImportContext& context, std::string_view text, ImportKind kind) 
 }
 
 bool ImportFile(ImportContext& context, const std::filesystem::path& path, ImportKind kind) {
-  // Only a regular file: a folder cannot be read, and opening a pipe or a
-  // device could wait for ever.
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-    context.messages.Error("Import aborted. Can't open import file");
-    return false;
-  }
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  // Only a regular file, opened without waiting: a folder cannot be read,
+  // and a pipe or a device could wait for ever.
+  const int fd = OpenRegularFile(path);
+  std::unique_ptr<std::FILE, FileCloser> file(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
+  if (fd >= 0 && !file) ::close(fd);
   if (!file) {
     context.messages.Error("Import aborted. Can't open import file");
     return false;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,7 +13,14 @@
 namespace tolvan {
 namespace {
 
-int LowerChar(char c) { return std::tolower(static_cast<unsigned char>(c)); }
+// Letter case folded the same whatever the locale: A-Z to a-z, every other
+// byte (those above 127 too) as it is, as the "C" locale folds. A locale's
+// own rules would change the order (in Turkish "I" is no capital "i").
+constexpr unsigned char FoldCase(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+int LowerChar(char c) { return FoldCase(static_cast<unsigned char>(c)); }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (prefix.size() > text.size()) return false;
@@ -110,7 +116,7 @@ struct SortKey {
 class EntryOrder {
  public:
   explicit EntryOrder(const std::vector<Candidate>& entries) : entries_(entries) {
-    for (int c = 0; c < 256; ++c) lower_[size_t(c)] = static_cast<unsigned char>(std::tolower(c));
+    for (int c = 0; c < 256; ++c) lower_[size_t(c)] = FoldCase(static_cast<unsigned char>(c));
   }
 
   SortKey Key(std::uint32_t index) const {
@@ -125,8 +131,7 @@ class EntryOrder {
     return k;
   }
 
-  // Case-insensitive order (letters as the C library lowers them), equal
-  // texts in table order.
+  // Case-insensitive order (FoldCase), equal texts in table order.
   bool operator()(const SortKey& a, const SortKey& b) const {
     for (size_t w = 0; w < KEY_WORDS; ++w) {
       if (a.words[w] != b.words[w]) return a.words[w] < b.words[w];

@@ -33,9 +33,14 @@ BuiltControls BuildDialogControls(QWidget& dialog, std::span<const DialogControl
       case DialogControlKind::Group:
         w = new QGroupBox(text, &dialog);
         break;
-      case DialogControlKind::Text:
-        w = new QLabel(text, &dialog);
+      case DialogControlKind::Text: {
+        // Some of these texts are set later from names of the user's.
+        auto* label = new QLabel(&dialog);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        w = label;
         break;
+      }
       case DialogControlKind::Box:
         w = new NotifyEdit(&dialog);
         w->setAccessibleName(text);

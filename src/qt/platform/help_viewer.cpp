@@ -110,6 +110,8 @@ void HelpViewer::BuildControls() {
   findButton_->setAccessibleName(tr("Find"));
   findButton_->setAutoDefault(false);
   searchStatus_ = new QLabel(searchPane);
+  // It repeats what was typed: shown as typed, never read as rich text.
+  searchStatus_->setTextFormat(Qt::PlainText);
   searchStatus_->setWordWrap(true);
   searchStatus_->setAccessibleName(tr("Search result"));
   results_ = new QListWidget(searchPane);

@@ -3,6 +3,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
 
@@ -160,7 +161,11 @@ bool ListBox::viewportEvent(QEvent* event) {
   if (whole.isEmpty()) {
     QToolTip::hideText();
   } else {
-    QToolTip::showText(help->globalPos(), whole, viewport(), visualRect(indexAt(help->pos())));
+    // A tooltip reads text that looks like markup as rich text: a name of
+    // the user's is shown as it is.
+    const QString tip =
+        Qt::mightBeRichText(whole) ? Qt::convertFromPlainText(whole, Qt::WhiteSpaceNoWrap) : whole;
+    QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(indexAt(help->pos())));
   }
   return true;
 }

@@ -96,9 +96,13 @@ void ProgramFileDialog::accept() {
   if (request_.pathMustExist && !files.isEmpty()) {
     const QFileInfo info(files.first());
     if (!info.exists() && !info.absoluteDir().exists()) {
-      QMessageBox::warning(this, windowTitle(),
-                           tr("%1\nThis folder does not exist.\nCheck the name and try again.")
-                               .arg(QDir::toNativeSeparators(info.absolutePath())));
+      // The folder's name is as typed: shown as it is, never as rich text.
+      QMessageBox box(QMessageBox::Warning, windowTitle(),
+                      tr("%1\nThis folder does not exist.\nCheck the name and try again.")
+                          .arg(QDir::toNativeSeparators(info.absolutePath())),
+                      QMessageBox::Ok, this);
+      box.setTextFormat(Qt::PlainText);
+      box.exec();
       return;
     }
   }

@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QThread>
+#include <filesystem>
+
+#include "core/settings/env_lookup.h"
+#include "core/settings/user_folders.h"
 
 namespace tolvan {
 
@@ -18,14 +22,15 @@ constexpr char kActivate[] = "activate\n";
 
 QString SocketPath(const QString& name) {
   if (QDir::isAbsolutePath(name)) return name;
-  QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(runtime).exists()) return QDir(runtime).filePath(name);
-  return name;  // QLocalServer puts plain names in the temporary folder
+  // Never a shared folder such as /tmp, where another user could put a
+  // lock or a socket of this name first.
+  const std::filesystem::path folder = PrivateFolder(SystemEnvironment());
+  if (folder.empty()) return {};
+  return QDir(QString::fromStdString(folder.string())).filePath(name);
 }
 
 QString LockPath(const QString& socketPath) {
-  if (QDir::isAbsolutePath(socketPath)) return socketPath + QStringLiteral(".lock");
-  return QDir(QDir::tempPath()).filePath(socketPath + QStringLiteral(".lock"));
+  return socketPath.isEmpty() ? QString() : socketPath + QStringLiteral(".lock");
 }
 
 }  // namespace
@@ -46,6 +51,7 @@ QtSingleInstance::QtSingleInstance(QString serverName, QObject* parent)
 }
 
 bool QtSingleInstance::Claim(std::function<void()> onActivate) {
+  if (path_.isEmpty()) return true;  // no private folder: alone, unchecked
   auto runHere = [&] {
     // A socket left behind by a copy that died is stale.
     QLocalServer::removeServer(path_);
@@ -80,11 +86,13 @@ bool QtSingleInstance::Claim(std::function<void()> onActivate) {
       probe.write(kActivate);
       probe.waitForBytesWritten(kConnectTimeoutMs);
       probe.disconnectFromServer();
-      break;
+      return false;
     }
     QThread::msleep(kRetryPauseMs);
   }
-  return false;
+  // Nothing answers: the lock names a live process that is no copy of this
+  // program (its number reused). This start runs, and answers later ones.
+  return runHere();
 }
 
 QString QtSingleInstance::DefaultServerName() {

@@ -2,7 +2,11 @@
 #pragma once
 // One running copy per user and display. A lock file decides which copy
 // runs; the running copy listens on a local socket, and a later start
-// connects to it, asks it to come forward and ends.
+// connects to it, asks it to come forward and ends. Both live in a folder
+// only the user may write (PrivateFolder), so that no other user can stop
+// the program from starting; and a start ends only when a copy answers on
+// the socket, so a lock that names some other live process (a reused
+// process number) does not stop it either.
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -16,10 +20,15 @@ namespace tolvan {
 class QtSingleInstance : public QObject, public SingleInstance {
   Q_OBJECT
  public:
-  // serverName: a plain name (placed in $XDG_RUNTIME_DIR when that is set,
-  // else in the temporary folder) or an absolute socket path.
+  // serverName: a plain name (placed in the user's private folder:
+  // $XDG_RUNTIME_DIR when that is the user's own, else a folder of mode
+  // 0700 in the user's cache folder) or an absolute socket path. Without
+  // a private folder the program runs alone, unchecked.
   explicit QtSingleInstance(QString serverName, QObject* parent = nullptr);
   bool Claim(std::function<void()> onActivate) override;
+
+  // The socket's path; empty when there is no private folder for it.
+  const QString& Path() const { return path_; }
 
   // The name for this user and display ($WAYLAND_DISPLAY, else $DISPLAY).
   static QString DefaultServerName();

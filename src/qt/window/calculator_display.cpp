@@ -69,6 +69,7 @@ CalculatorDisplay::CalculatorDisplay(QWidget* parent) : QLabel(parent) {
   }();
   (void)factoryInstalled;
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setTextFormat(Qt::PlainText);  // pasted text passes through it
 }
 
 void CalculatorDisplay::ShowText(const QString& t) {
