@@ -117,9 +117,15 @@ int RunWorldTime(const std::vector<std::string>& argv) {
   if (report.Changed() && !file.SaveConversionData(data)) return EXIT_FAILED;
   PrintReport(WorldTimeReportText(report, true));
   ProfileStore settings(SettingsPathOption(args));
-  if (!KeepClockOffsetInSettings(settings, report)) {
-    PrintMessage("tolvan-tool: the time difference could not be written into " +
+  settings.SetWaitNotice([&settings] {
+    PrintMessage("tolvan-tool: waiting for another program to finish writing " +
                  settings.Path().string());
+  });
+  if (!KeepClockOffsetInSettings(settings, report)) {
+    const std::string refused = SettingsRefusalText(settings.Refusal(), settings.Path());
+    PrintMessage(refused.empty() ? "tolvan-tool: the time difference could not be written into " +
+                                       settings.Path().string()
+                                 : "tolvan-tool: " + refused);
     return EXIT_FAILED;
   }
   return EXIT_OK;

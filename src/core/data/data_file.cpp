@@ -32,6 +32,7 @@ DataFile::DataFile(std::filesystem::path path, MessageBoxes& messages, int count
 
 bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
   std::vector<std::uint8_t> bytes;
+  onDiskKnown_ = false;
   switch (ops_.ReadFile(path_, MAX_DATA_FILE_SIZE, bytes)) {
     case DataFileOps::ReadStatus::Missing:
       keep_ = Keep::None;
@@ -56,6 +57,10 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
   if (status == ParseStatus::NoConversionMemory || status == ParseStatus::NoUnitMemory) {
     messages_.Error(MSG_NO_MEMORY_FOR_CONVERSIONS);
     return false;
+  }
+  if (keep_ == Keep::None) {
+    onDisk_ = std::move(bytes);
+    onDiskKnown_ = true;
   }
   if (NormaliseSpelling(data, countryCode_) && saveRespelled) SaveConversionData(data);
   return true;
@@ -100,7 +105,7 @@ void DataFile::HoldWriterLock() {
 
 void DataFile::ReleaseWriterLock() { heldLock_ = WriterLock(); }
 
-bool DataFile::SaveConversionData(const ConversionData& data) {
+bool DataFile::Save(const ConversionData& data, bool onlyIfChanged) {
   std::vector<std::uint8_t> bytes;
   switch (SerializeDataFile(data, bytes)) {
     case SerializeStatus::Written:
@@ -111,6 +116,13 @@ bool DataFile::SaveConversionData(const ConversionData& data) {
     case SerializeStatus::OutOfMemory:
       messages_.Error(MSG_CANT_WRITE_DATA_FILE);
       return false;
+  }
+
+  // Nothing changed since the file was read or written: it stays as it is,
+  // its bytes and its modification time.
+  if (onlyIfChanged && onDiskKnown_ && keep_ == Keep::None && bytes == onDisk_ &&
+      ops_.Exists(ops_.Target(path_))) {
+    return true;
   }
 
   // Another program's save in the middle of this one would make the two
@@ -145,8 +157,11 @@ void DataFile::WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& 
     keep_ = Keep::None;
   }
 
+  onDiskKnown_ = false;
   switch (ops_.Replace(target, bytes)) {
     case SafeWriteStatus::Written:
+      onDisk_ = bytes;
+      onDiskKnown_ = true;
       break;
     case SafeWriteStatus::CannotCreate:
       outcome.error = MSG_CANT_OPEN_DATA_FILE;

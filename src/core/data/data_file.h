@@ -68,7 +68,11 @@ class DataFile {
   // (after telling the user) when it could not be written; the old file is
   // then intact. A file made read-only is never replaced ("Can't open
   // converion data file", as for one that cannot be created).
-  bool SaveConversionData(const ConversionData& data);
+  bool SaveConversionData(const ConversionData& data) { return Save(data, false); }
+  // The same, except that tables whose bytes are those this object last read
+  // or wrote (nothing changed since) are not written again while that file
+  // is still there: its bytes and modification time stay as they are.
+  bool SaveConversionDataIfChanged(const ConversionData& data) { return Save(data, true); }
 
   // Holds the lock that the writers of the data file share (a lock file
   // beside it) until ReleaseWriterLock or the end of this object, so that a
@@ -95,6 +99,7 @@ class DataFile {
     std::string kept;   // where a damaged file was kept
     std::string error;  // why nothing was saved; empty when saved
   };
+  bool Save(const ConversionData& data, bool onlyIfChanged);
   void WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& outcome);
   bool KeepDamagedFile(const std::filesystem::path& target, SaveOutcome& outcome);
   WriterLock TakeWriterLock();
@@ -104,6 +109,9 @@ class DataFile {
   int countryCode_;
   DataFileOps& ops_;
   Keep keep_ = Keep::None;  // the file on disk is damaged and not yet kept aside
+  // The bytes of the file as last read whole or written (when known).
+  std::vector<std::uint8_t> onDisk_;
+  bool onDiskKnown_ = false;
   WriterLock heldLock_;
   std::function<void(const std::filesystem::path&)> waitNotice_;
 };

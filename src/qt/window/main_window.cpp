@@ -563,6 +563,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   ProfileStore& ini = services_.settings;
+  // Every setting the close changes, the selection and the recent list reach
+  // the file together, in one replacement when `once` ends.
+  std::optional<ProfileStore::Batch> once(std::in_place, ini);
   WriteSetting(ini, IntSetting::AlwaysOnTop, state_.topmost ? 1 : 0);
   WriteSetting(ini, IntSetting::Calculator, state_.calculatorShown ? 1 : 0);
   WriteSetting(ini, IntSetting::CurrentCategory, state_.currentCategory + 1);
@@ -579,9 +582,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WriteSetting(ini, IntSetting::H, height() + FRAME_HEIGHT);
   }
   selection_.SaveUnitSelection();
-  if (tablesBeforeCommand_) services_.data = *tablesBeforeCommand_;
-  services_.dataFile.SaveConversionData(services_.data);
   recent_.Save();
+  once.reset();
+  services_.timers.Stop(MAIN_WINDOW, SETTINGS_TIMER);
+  if (tablesBeforeCommand_) services_.data = *tablesBeforeCommand_;
+  services_.dataFile.SaveConversionDataIfChanged(services_.data);
   clock_.Stop();
   services_.help.Quit();
   closed_ = true;
