@@ -127,7 +127,15 @@ std::filesystem::path DataPathOption(const Arguments& args) {
 }
 
 std::filesystem::path SettingsPathOption(const Arguments& args) {
-  return args.Has("settings") ? std::filesystem::path(args.Get("settings")) : DefaultSettingsPath();
+  const std::filesystem::path path =
+      args.Has("settings") ? std::filesystem::path(args.Get("settings")) : DefaultSettingsPath();
+  // A file the program would not use is named, not silently read as empty.
+  ProfileStore probe(path);
+  probe.HasKey(SECTION_TOLVAN, KEY_CALCULATOR);
+  if (probe.Refusal() != SettingsRefusal::None) {
+    PrintMessage("tolvan-tool: " + SettingsRefusalText(probe.Refusal(), path));
+  }
+  return path;
 }
 
 int CountryOption(const Arguments& args) {

@@ -102,7 +102,8 @@ class ProfileStore {
   bool Flush();
   bool HasPendingWrites() const { return !pending_.empty(); }
   // Called when WriteLater leaves writes waiting: the program writes them
-  // when it has been idle for a moment.
+  // when it has been idle for a moment. What still waits when the store
+  // ends is not written: its owner flushes first.
   void SetPendingHandler(std::function<void()> handler) { onPending_ = std::move(handler); }
 
   // While a Batch lives every write of the store waits in memory; its end
