@@ -143,7 +143,9 @@ int CountryOption(const Arguments& args) {
   return CountryCodeFromLocale();
 }
 
-bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist) {
+namespace {
+
+bool LoadFile(DataFile& file, ConversionData& data, bool mustExist, std::optional<Category> only) {
   std::error_code ec;
   if (!std::filesystem::exists(file.Path(), ec)) {
     if (!mustExist) return true;  // a new data file starts empty
@@ -153,12 +155,18 @@ bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist) {
   }
   // The spelling pass does not save: only a command that changes the data
   // writes the file.
-  if (!file.LoadConversionData(data, false)) return false;
+  if (!file.LoadConversionData(data, false, only)) return false;
   if (file.RejectedFilePending()) {
     PrintMessage("tolvan-tool: " + file.Path().string() + " cannot be used; it is left as it is");
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist) {
+  return LoadFile(file, data, mustExist, std::nullopt);
 }
 
 void HoldForChange(DataFile& file) {
@@ -169,9 +177,14 @@ void HoldForChange(DataFile& file) {
 }
 
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
-                      ConversionData& data, bool mustExist) {
+                      ConversionData& data, bool mustExist, std::optional<Category> only) {
   DataFile file(path, messages, countryCode);
-  return LoadDataFile(file, data, mustExist);
+  return LoadFile(file, data, mustExist, only);
+}
+
+std::optional<Category> ViewCategory(Category view) {
+  if (view >= 0 && view < CATEGORY_COUNT) return view;
+  return std::nullopt;
 }
 
 std::optional<Category> ParseView(const std::string& text) {

@@ -30,9 +30,12 @@ DataFile::DataFile(std::filesystem::path path, MessageBoxes& messages, int count
                    DataFileOps& ops)
     : path_(std::move(path)), messages_(messages), countryCode_(countryCode), ops_(ops) {}
 
-bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
+bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled,
+                                  std::optional<Category> only) {
   std::vector<std::uint8_t> bytes;
   onDiskKnown_ = false;
+  partial_ = only.has_value();
+  if (partial_) saveRespelled = false;
   switch (ops_.ReadFile(path_, MAX_DATA_FILE_SIZE, bytes)) {
     case DataFileOps::ReadStatus::Missing:
       keep_ = Keep::None;
@@ -47,7 +50,7 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
       break;
   }
 
-  const ParseStatus status = ParseDataFile(bytes, data);
+  const ParseStatus status = ParseDataFile(bytes, data, only);
   if (IsRejected(status)) {
     keep_ = Keep::Rejected;
     messages_.Error(MSG_INVALID_DATA_FILE);
@@ -58,7 +61,7 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
     messages_.Error(MSG_NO_MEMORY_FOR_CONVERSIONS);
     return false;
   }
-  if (keep_ == Keep::None) {
+  if (keep_ == Keep::None && !partial_) {
     onDisk_ = std::move(bytes);
     onDiskKnown_ = true;
   }
@@ -106,6 +109,11 @@ void DataFile::HoldWriterLock() {
 void DataFile::ReleaseWriterLock() { heldLock_ = WriterLock(); }
 
 bool DataFile::Save(const ConversionData& data, bool onlyIfChanged) {
+  // Tables read in part would lose the rest of the file.
+  if (partial_) {
+    messages_.Error(MSG_CANT_WRITE_DATA_FILE);
+    return false;
+  }
   std::vector<std::uint8_t> bytes;
   switch (SerializeDataFile(data, bytes)) {
     case SerializeStatus::Written:

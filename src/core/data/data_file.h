@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,11 @@ class DataFile {
   // that ends inside its records loads without a message, the missing
   // records empty; it too is kept aside by the next save, which tells the
   // user once. When the spelling pass changes a name the file is saved,
-  // unless `saveRespelled` is false.
-  bool LoadConversionData(ConversionData& data, bool saveRespelled = true);
+  // unless `saveRespelled` is false. With `only`, the tables of that category
+  // alone are read, the others left empty, for a command that only reads:
+  // this object then saves nothing until a whole load.
+  bool LoadConversionData(ConversionData& data, bool saveRespelled = true,
+                          std::optional<Category> only = std::nullopt);
   // Rewrites the whole file through a temporary file of its own beside it,
   // flushed and renamed over the old one; a symbolic link is written
   // through to its target. Holds the writer lock while it saves. False
@@ -112,6 +116,7 @@ class DataFile {
   // The bytes of the file as last read whole or written (when known).
   std::vector<std::uint8_t> onDisk_;
   bool onDiskKnown_ = false;
+  bool partial_ = false;  // the last load read one category only
   WriterLock heldLock_;
   std::function<void(const std::filesystem::path&)> waitNotice_;
 };

@@ -6,6 +6,7 @@
 // categories 0..8 (82 bytes each), then every unit record (34 bytes each).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,7 +49,10 @@ bool IsRejected(ParseStatus status);
 // - NoConversionMemory: every conversion table is emptied, unit tables left.
 // - NoUnitMemory: conversion tables hold the file, every unit table is empty.
 // Never reads outside `bytes`; allocates at most what capacities allow.
-ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& data);
+// With `only`, the records of that category alone are read (the status is
+// the same); every other table is left empty.
+ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& data,
+                          std::optional<Category> only = std::nullopt);
 
 enum class SerializeStatus { Written, TooManyRecords, OutOfMemory };
 
