@@ -113,12 +113,19 @@ int RunWorldTime(const std::vector<std::string>& argv) {
   if (report.Changed() && !file.SaveConversionData(data)) return EXIT_FAILED;
   PrintReport(WorldTimeReportText(report, true));
   ProfileStore settings(SettingsPathOption(args));
+  settings.SetWaitNotice([&settings] {
+    PrintMessage("tolvan-tool: waiting for another program to finish writing " +
+                 settings.Path().string());
+  });
   if (!KeepClockOffsetInSettings(settings, report)) {
     // Status 1 says that nothing changed: not so once the data file was saved.
     const bool saved = report.Changed();
+    const std::string refused = SettingsRefusalText(settings.Refusal(), settings.Path());
     PrintMessage(std::string("tolvan-tool: ") +
                  (saved ? "data updated, settings not written: " : "") +
-                 "the time difference could not be written into " + settings.Path().string());
+                 (refused.empty()
+                      ? "the time difference could not be written into " + settings.Path().string()
+                      : refused));
     return saved ? EXIT_DATA_ONLY : EXIT_FAILED;
   }
   return EXIT_OK;

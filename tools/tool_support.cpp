@@ -137,7 +137,15 @@ std::filesystem::path DataPathOption(const Arguments& args) {
 }
 
 std::filesystem::path SettingsPathOption(const Arguments& args) {
-  return args.Has("settings") ? std::filesystem::path(args.Get("settings")) : DefaultSettingsPath();
+  const std::filesystem::path path =
+      args.Has("settings") ? std::filesystem::path(args.Get("settings")) : DefaultSettingsPath();
+  // A file the program would not use is named, not silently read as empty.
+  ProfileStore probe(path);
+  probe.HasKey(SECTION_TOLVAN, KEY_CALCULATOR);
+  if (probe.Refusal() != SettingsRefusal::None) {
+    PrintMessage("tolvan-tool: " + SettingsRefusalText(probe.Refusal(), path));
+  }
+  return path;
 }
 
 int CountryOption(const Arguments& args) {
@@ -145,7 +153,9 @@ int CountryOption(const Arguments& args) {
   return CountryCodeFromLocale();
 }
 
-bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist) {
+namespace {
+
+bool LoadFile(DataFile& file, ConversionData& data, bool mustExist, std::optional<Category> only) {
   // A link that is not followed: said at once, before any question.
   std::filesystem::path resolved;
   const char* refused = nullptr;
@@ -175,12 +185,18 @@ bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist) {
   }
   // The spelling pass does not save: only a command that changes the data
   // writes the file.
-  if (!file.LoadConversionData(data, false)) return false;
+  if (!file.LoadConversionData(data, false, only)) return false;
   if (file.RejectedFilePending()) {
     PrintMessage("tolvan-tool: " + file.Path().string() + " cannot be used; it is left as it is");
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist) {
+  return LoadFile(file, data, mustExist, std::nullopt);
 }
 
 void HoldForChange(DataFile& file) {
@@ -191,9 +207,14 @@ void HoldForChange(DataFile& file) {
 }
 
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
-                      ConversionData& data, bool mustExist) {
+                      ConversionData& data, bool mustExist, std::optional<Category> only) {
   DataFile file(path, messages, countryCode);
-  return LoadDataFile(file, data, mustExist);
+  return LoadFile(file, data, mustExist, only);
+}
+
+std::optional<Category> ViewCategory(Category view) {
+  if (view >= 0 && view < CATEGORY_COUNT) return view;
+  return std::nullopt;
 }
 
 std::optional<Category> ParseView(const std::string& text) {

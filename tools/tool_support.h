@@ -97,9 +97,14 @@ bool LoadDataFile(DataFile& file, ConversionData& data, bool mustExist = false);
 // Holds the writer lock of `file` for a load, change and save, saying on
 // standard error when another program's save makes it wait.
 void HoldForChange(DataFile& file);
-// The same for a command that never writes the data file.
+// The same for a command that never writes the data file. With `only`, the
+// tables of that category alone (a command that shows one view needs no
+// other, and reading none is a sixth of its run).
 bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, MessageBoxes& messages,
-                      ConversionData& data, bool mustExist = false);
+                      ConversionData& data, bool mustExist = false,
+                      std::optional<Category> only = std::nullopt);
+// The category a view shows alone; none for All Categories.
+std::optional<Category> ViewCategory(Category view);
 
 // A view by its settings-section name (letter case ignored) or number 0..9.
 std::optional<Category> ParseView(const std::string& text);

@@ -152,7 +152,8 @@ int RunConvert(const std::vector<std::string>& argv) {
 
   ConsoleMessages messages;
   ConversionData data;
-  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data, true))
+  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data, true,
+                        ViewCategory(*view)))
     return EXIT_FAILED;
   // The window can select only what its lists show; for any other name
   // "None" would wrongly say that no chain of conversions links the units.
@@ -207,7 +208,8 @@ int RunList(const std::vector<std::string>& argv) {
 
   ConsoleMessages messages;
   ConversionData data;
-  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data, true))
+  if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data, true,
+                        ViewCategory(*view)))
     return EXIT_FAILED;
   for (const auto& entry : FillUnitLists(data, *view, level - 1).left) std::cout << entry << "\n";
   return EXIT_OK;

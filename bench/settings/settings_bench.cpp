@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cost of reading and writing the settings file, which is read afresh for
-// every key: a start-up reads some fifty keys, a close writes about as many.
+// Cost of reading and writing the settings file: a start-up reads some fifty
+// keys (from memory, once the file is read), a close writes about as many in
+// one replacement.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "core/files/safe_file.h"
 #include "core/settings/first_run.h"
@@ -34,6 +37,10 @@ class TypicalFile {
                          IntSetting::TimeOffsetOn, IntSetting::OffsetToGMT}) {
       WriteSetting(store, s, 100);
     }
+    // A file written a moment ago is read again at every read (its times
+    // could not tell a change made within the same tick); the program's file
+    // is older than that.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   }
   std::filesystem::path Path() const { return folder_ / "TOLVAN.INI"; }
 
@@ -81,6 +88,30 @@ void BM_WriteRecentEntries(benchmark::State& state) {
   for (auto _ : state) WriteRecentEntries(store, recent);
 }
 BENCHMARK(BM_WriteRecentEntries)->Unit(benchmark::kMicrosecond);
+
+// What a close writes: its twelve keys, the selection and the recent list,
+// changed, in one durable replacement.
+void BM_CloseWritesOnce(benchmark::State& state) {
+  TypicalFile f;
+  ProfileStore store(f.Path());
+  std::array<StoredRecentEntry, RECENT_COUNT> recent;
+  int v = 0;
+  for (auto _ : state) {
+    ++v;
+    ProfileStore::Batch once(store);
+    for (IntSetting s :
+         {IntSetting::AlwaysOnTop, IntSetting::Calculator, IntSetting::CurrentCategory,
+          IntSetting::UserLevel, IntSetting::CurrencyDec, IntSetting::CurrencyZero,
+          IntSetting::GeneralDec, IntSetting::GeneralZero, IntSetting::Edit, IntSetting::X,
+          IntSetting::Y, IntSetting::H}) {
+      WriteSetting(store, s, v & 1);
+    }
+    WriteViewSelectionLater(store, 1, "Metre", v & 1 ? "Foot" : "Inch", 0);
+    for (auto& e : recent) e = {"Metre", v & 1 ? "Foot" : "Inch", 1, 0};
+    WriteRecentEntries(store, recent);
+  }
+}
+BENCHMARK(BM_CloseWritesOnce)->Unit(benchmark::kMicrosecond);
 
 // The in-memory rules alone, without the file system.
 void BM_FindValueInText(benchmark::State& state) {

@@ -77,6 +77,20 @@ void CheckImage(std::span<const std::uint8_t> input) {
   const std::size_t common = std::min(saved.size(), input.size());
   Check(std::memcmp(saved.data() + DATA_SIGNATURE_SIZE, input.data() + DATA_SIGNATURE_SIZE,
                     common - DATA_SIGNATURE_SIZE) == 0);
+  // One category read alone: the same status, that category's tables as
+  // the whole read gave them, every other table empty.
+  const Category only = input.size() > 20 ? input[20] % CATEGORY_COUNT : 0;
+  ConversionData part;
+  Check(ParseDataFile(input, part, only) == status);
+  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
+    std::vector<std::uint8_t> mine, whole;
+    ConversionData a, b;
+    a[0] = part[c];
+    b[0] = c == only ? data[c] : CategoryTables{};
+    Check(SerializeDataFile(a, mine) == SerializeStatus::Written);
+    Check(SerializeDataFile(b, whole) == SerializeStatus::Written);
+    Check(mine == whole);
+  }
   // What was written reads back to the same image.
   ConversionData again;
   Check(ParseDataFile(saved, again) == ParseStatus::Loaded);

@@ -124,7 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(e.from.size() <= 34 && e.view >= 0 && e.view <= 9 && e.level >= 0 && e.level <= 3,
           "recent entry ranges");
   }
-  Check(store.WriteText(section, key, value), "write succeeds");
+  if (!store.WriteText(section, key, value)) {
+    // Only a file of 16-bit characters (or one too large) is refused.
+    Check(store.Refusal() != SettingsRefusal::None, "write succeeds");
+    return 0;
+  }
   Check(store.ReadText(section, key, "?", 1000) == expected, "file value reads back");
   if (IsNewSettingsFile(store)) Check(WriteFirstRunSettings(store), "first run");
   Check(!IsNewSettingsFile(store), "no longer new");

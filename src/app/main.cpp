@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
   fileDialogs.SetOwner(session.Window());
   timers.SetHandler(MAIN_WINDOW, [&session](int timer) {
     if (timer == CLOCK_TIMER && session.Window()) session.Window()->ClockTick();
+    session.Tick(timer);
   });
   timers.SetHandler(EDITING_DIALOG, [&editing](int timer) { editing.TimerTick(timer); });
   // Stopping by the system, or the application quitting any other way, goes

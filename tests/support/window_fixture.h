@@ -81,7 +81,15 @@ struct ProgramPlace {
 
   std::filesystem::path DataPath() const { return dir / "TOLVAN.DAT"; }
   std::filesystem::path IniPath() const { return dir / "TOLVAN.INI"; }
-  ProfileStore Ini() const { return ProfileStore(IniPath()); }
+  // The settings file as another program reads it, once the window has been
+  // idle for a moment: a settings timer still running fires first.
+  ProfileStore Ini() const {
+    Idle();
+    return ProfileStore(IniPath());
+  }
+  void Idle() const {
+    if (session && timers.IsRunning(MAIN_WINDOW, SETTINGS_TIMER)) session->Tick(SETTINGS_TIMER);
+  }
 
   // The data file of the next start.
   bool WriteData(const ConversionData& data) {
@@ -227,7 +235,10 @@ class WindowTest : public ::testing::Test, public ProgramPlace {
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
   }
-  std::string IniText() const { return test::ReadText(IniPath()); }
+  std::string IniText() const {
+    Idle();
+    return test::ReadText(IniPath());
+  }
 
  private:
   std::vector<ScriptedFake*> watched_;

@@ -46,12 +46,21 @@ DataFile::DataFile(std::filesystem::path path, MessageBoxes& messages, int count
                    DataFileOps& ops)
     : path_(std::move(path)), messages_(messages), countryCode_(countryCode), ops_(ops) {}
 
-bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled) {
-  return LoadConversionData(data, saveRespelled, nullptr);
+bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled,
+                                  std::optional<Category> only) {
+  return Load(data, saveRespelled, nullptr, only);
 }
 
 bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled, LoadReport* report) {
+  return Load(data, saveRespelled, report, std::nullopt);
+}
+
+bool DataFile::Load(ConversionData& data, bool saveRespelled, LoadReport* report,
+                    std::optional<Category> only) {
   if (report) *report = LoadReport{};
+  onDiskKnown_ = false;
+  partial_ = only.has_value();
+  if (partial_) saveRespelled = false;
   auto tell = [&](LoadReport::Found found, const char* text) {
     if (report) {
       report->found = found;
@@ -88,7 +97,7 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled, Load
     version = DiskVersion{true, before == after ? after : std::nullopt, HashBytes(bytes)};
   }
 
-  const ParseStatus status = ParseDataFile(bytes, data);
+  const ParseStatus status = ParseDataFile(bytes, data, only);
   if (IsRejected(status)) {
     keep_ = Keep::Rejected;
     Settle(version, TablesHash(data));
@@ -105,6 +114,10 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled, Load
   if (status == ParseStatus::Incomplete && report) {
     report->found = LoadReport::Found::CutShort;
     report->message = CutShortMessage(bytes);
+  }
+  if (keep_ == Keep::None && !partial_) {
+    onDisk_ = std::move(bytes);
+    onDiskKnown_ = true;
   }
   const bool respelled = NormaliseSpelling(data, countryCode_);
   Settle(version, TablesHash(data));
@@ -216,8 +229,13 @@ std::string DataFile::Named(const std::string& text) const {
   return text + "\r\n" + ops_.Target(path_).string();
 }
 
-bool DataFile::SaveConversionData(const ConversionData& data, std::string_view failureNote) {
+bool DataFile::Save(const ConversionData& data, bool onlyIfChanged, std::string_view failureNote) {
   saveCancelled_ = false;
+  // Tables read in part would lose the rest of the file.
+  if (partial_) {
+    messages_.Error(MSG_CANT_WRITE_DATA_FILE);
+    return false;
+  }
   std::vector<std::uint8_t> bytes;
   SaveOutcome failed;
   switch (SerializeDataFile(data, bytes)) {
@@ -229,6 +247,12 @@ bool DataFile::SaveConversionData(const ConversionData& data, std::string_view f
     case SerializeStatus::OutOfMemory:
       failed.error = MSG_CANT_WRITE_DATA_FILE;
       return Tell(failed, failureNote);
+  }
+  // Nothing changed since the file was read or written: it stays as it is,
+  // its bytes and its modification time (another program's newer file too).
+  if (onlyIfChanged && onDiskKnown_ && keep_ == Keep::None && bytes == onDisk_ &&
+      ops_.Exists(ops_.Target(path_))) {
+    return true;
   }
   if (shared_) return SaveShared(bytes, failureNote);
 
@@ -448,8 +472,11 @@ void DataFile::WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& 
     keep_ = Keep::None;
   }
 
+  onDiskKnown_ = false;
   switch (ops_.Replace(target, bytes, bad)) {
     case SafeWriteStatus::Written:
+      onDisk_ = bytes;
+      onDiskKnown_ = true;
       break;
     case SafeWriteStatus::CannotCreate:
       outcome.error = MSG_CANT_OPEN_DATA_FILE;

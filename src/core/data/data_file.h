@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,8 +114,12 @@ class DataFile {
   // counts say. Both are kept aside by the next save too, which tells the
   // user once. A link another user owns, or one that points to nothing,
   // is not read ("Can't open converion data file"). When the spelling pass
-  // changes a name the file is saved, unless `saveRespelled` is false.
-  bool LoadConversionData(ConversionData& data, bool saveRespelled = true);
+  // changes a name the file is saved, unless `saveRespelled` is false. With
+  // `only`, the tables of that category alone are read, the others left
+  // empty, for a command that only reads: this object then saves nothing
+  // until a whole load.
+  bool LoadConversionData(ConversionData& data, bool saveRespelled = true,
+                          std::optional<Category> only = std::nullopt);
   // The same, putting what the user is to be told (apart from a lack of
   // memory) into `report` instead of showing it; a file that ends inside
   // its records gets a message there too, saying what it lacks.
@@ -134,7 +139,13 @@ class DataFile {
   // file made read-only is never replaced ("Can't open converion data
   // file", as for one that cannot be created). `failureNote` follows the
   // message of a save that fails.
-  bool SaveConversionData(const ConversionData& data, std::string_view failureNote = {});
+  bool SaveConversionData(const ConversionData& data, std::string_view failureNote = {}) {
+    return Save(data, false, failureNote);
+  }
+  // The same, except that tables whose bytes are those this object last read
+  // or wrote (nothing changed since) are not written again while that file
+  // is still there: its bytes and modification time stay as they are.
+  bool SaveConversionDataIfChanged(const ConversionData& data) { return Save(data, true, {}); }
 
   // Every message about the file names it (the file really used, after a
   // symbolic link), after the message's own text.
@@ -197,6 +208,9 @@ class DataFile {
     std::string kept;   // where a damaged file was kept
     std::string error;  // why nothing was saved; empty when saved
   };
+  bool Save(const ConversionData& data, bool onlyIfChanged, std::string_view failureNote);
+  bool Load(ConversionData& data, bool saveRespelled, LoadReport* report,
+            std::optional<Category> only);
   void WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& outcome);
   bool KeepDamagedFile(const std::filesystem::path& target, std::filesystem::path& bad,
                        SaveOutcome& outcome);
@@ -223,6 +237,10 @@ class DataFile {
   int countryCode_;
   DataFileOps& ops_;
   Keep keep_ = Keep::None;  // the file on disk is damaged and not yet kept aside
+  // The bytes of the file as last read whole or written (when known).
+  std::vector<std::uint8_t> onDisk_;
+  bool onDiskKnown_ = false;
+  bool partial_ = false;  // the last load read one category only
   WriterLock heldLock_;
   std::function<void(const std::filesystem::path&)> waitNotice_;
   bool nameFile_ = false;

@@ -89,7 +89,9 @@ bool IsRejected(ParseStatus status) {
   }
 }
 
-ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& data) {
+ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& data,
+                          std::optional<Category> only) {
+  auto wanted = [&](int c) { return !only || *only == c; };
   Counts counts;
   const ParseStatus status = ReadCounts(bytes, counts);
   if (status != ParseStatus::Loaded) {
@@ -100,12 +102,15 @@ ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& d
   std::size_t offset = DATA_HEADER_SIZE;
   std::array<std::vector<ConversionRecord>, CATEGORY_COUNT> conversions;
   try {
-    for (int c = 0; c < CATEGORY_COUNT; ++c) conversions[c].resize(counts.conversions[c]);
+    for (int c = 0; c < CATEGORY_COUNT; ++c) {
+      if (wanted(c)) conversions[c].resize(counts.conversions[c]);
+    }
   } catch (const std::bad_alloc&) {
     EmptyConversions(data);
     return ParseStatus::NoConversionMemory;
   }
   for (int c = 0; c < CATEGORY_COUNT; ++c) {
+    if (!wanted(c)) offset += std::size_t(counts.conversions[c]) * CONVERSION_RECORD_BYTES;
     for (auto& record : conversions[c]) {
       std::uint8_t raw[CONVERSION_RECORD_BYTES] = {};
       CopyAvailable(bytes, offset, raw, CONVERSION_RECORD_BYTES);
@@ -118,12 +123,15 @@ ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& d
 
   std::array<std::vector<UnitRecord>, CATEGORY_COUNT> units;
   try {
-    for (int c = 0; c < CATEGORY_COUNT; ++c) units[c].resize(counts.units[c]);
+    for (int c = 0; c < CATEGORY_COUNT; ++c) {
+      if (wanted(c)) units[c].resize(counts.units[c]);
+    }
   } catch (const std::bad_alloc&) {
     for (auto& tables : data.categories) Release(tables.units);
     return ParseStatus::NoUnitMemory;
   }
   for (int c = 0; c < CATEGORY_COUNT; ++c) {
+    if (!wanted(c)) offset += std::size_t(counts.units[c]) * UNIT_RECORD_BYTES;
     for (auto& unit : units[c]) {
       std::uint8_t raw[UNIT_RECORD_BYTES] = {};
       CopyAvailable(bytes, offset, raw, UNIT_RECORD_BYTES);

@@ -54,7 +54,10 @@ bool IsRejected(ParseStatus status);
 // - NoConversionMemory: every conversion table is emptied, unit tables left.
 // - NoUnitMemory: conversion tables hold the file, every unit table is empty.
 // Never reads outside `bytes`; allocates at most what capacities allow.
-ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& data);
+// With `only`, the records of that category alone are read (the status is
+// the same); every other table is left empty.
+ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& data,
+                          std::optional<Category> only = std::nullopt);
 
 // What a file that ends inside its records lacks: per category, the
 // records its counts announce and how many of them are not wholly in the

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <new>
@@ -69,9 +70,15 @@ DataFileOps::ReadStatus SystemDataFileOps::ReadFile(const std::filesystem::path&
   ReadStatus status = ReadStatus::Read;
   try {
     constexpr std::size_t kChunk = 64 * 1024;
+    // Room for the whole file at once (and one byte more, to see its end):
+    // growing chunk by chunk would fill and copy it several times.
+    if (info.st_size >= 0) {
+      bytes.reserve(std::min(limit, static_cast<std::size_t>(info.st_size) + 1));
+    }
     while (bytes.size() < limit) {
       const std::size_t used = bytes.size();
-      const std::size_t want = std::min(kChunk, limit - used);
+      const std::size_t room = bytes.capacity() > used ? bytes.capacity() - used : kChunk;
+      const std::size_t want = std::min(room, limit - used);
       bytes.resize(used + want);
       ssize_t n = Retry([&] { return ::read(fd, bytes.data() + used, want); });
       if (n < 0) {

@@ -26,7 +26,8 @@ Extended Difference(Extended a, Extended b) {
   const Extended d = a - b;
   if (!std::isfinite(d)) return d;
   const Extended scale = std::max(std::fabs(a), std::fabs(b));
-  return std::fabs(d) <= std::ldexp(scale, -60) ? Extended(0) : d;
+  // scale × 2^-60 is exact, as ldexp would be, without the maths library.
+  return std::fabs(d) <= scale * 0x1p-60L ? Extended(0) : d;
 }
 
 }  // namespace

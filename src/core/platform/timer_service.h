@@ -9,6 +9,10 @@ inline constexpr WindowId MAIN_WINDOW = 1;
 
 inline constexpr int CLOCK_TIMER = 1;  // the World Time clock, 1,000 ms
 inline constexpr int SPIN_TIMER = 2;   // a held spin button, 100 ms
+// Settings changes waiting in memory are written when the program has been
+// idle this long (restarted by every change).
+inline constexpr int SETTINGS_TIMER = 3;
+inline constexpr int SETTINGS_IDLE_MS = 1000;
 
 class TimerService {
  public:

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings/profile_store.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -219,30 +223,127 @@ ProfileStore::ProfileStore(std::filesystem::path file)
 ProfileStore::ProfileStore(std::filesystem::path file, FileWriteOps& ops)
     : file_(std::move(file)), ops_(&ops) {}
 
-int ProfileStore::ReadInt(std::string_view section, std::string_view key, int def) const {
+namespace {
+
+std::int64_t Nanoseconds(const struct timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+std::int64_t NowNanoseconds() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
+// The file's identity, size and times; false when there is no file (or the
+// path cannot name one).
+bool StatFile(const std::filesystem::path& file, struct stat& st) {
+  return ::stat(file.c_str(), &st) == 0;
+}
+
+// A file of 16- or 32-bit characters: a UTF-16 or UTF-32 byte order mark,
+// or (without one) a NUL in at least every fourth byte at its start, as text
+// of Latin letters in such characters has.
+bool WideCharacters(std::string_view text) {
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") return true;
+  if (text.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4)) return true;
+  const std::string_view head = text.substr(0, 512);
+  std::size_t nul = 0;
+  for (char c : head) nul += c == '\0';
+  return head.size() >= 2 && nul * 4 >= head.size();
+}
+
+// A change of the file within this long of its last read could leave its
+// size and times as they were (file times are coarser than the clock): the
+// file is then read again rather than trusted.
+constexpr std::int64_t kStampSettleNs = 1000000000;
+
+}  // namespace
+
+ProfileStore::Load ProfileStore::ReadFile(std::string& text, Stamp& stamp) const {
+  text.clear();
+  stamp = Stamp();
+  refusal_ = SettingsRefusal::None;
+  struct stat st {};
+  if (!StatFile(file_, st)) {
+    return errno == ENOENT || errno == ENOTDIR ? Load::Missing : Load::Unreadable;
+  }
+  stamp = Stamp{true,
+                static_cast<std::uint64_t>(st.st_dev),
+                static_cast<std::uint64_t>(st.st_ino),
+                static_cast<std::uint64_t>(st.st_size),
+                Nanoseconds(st.st_ctim),
+                Nanoseconds(st.st_mtim)};
+  // Only a regular file is opened: a pipe in its place would never end.
+  if (!S_ISREG(st.st_mode)) return Load::Unreadable;
+  if (static_cast<std::uintmax_t>(st.st_size) > SETTINGS_FILE_LIMIT) {
+    refusal_ = SettingsRefusal::TooLarge;
+    return Load::TooLarge;
+  }
+  switch (ReadWholeFile(file_, text)) {
+    case FileReadResult::Ok:
+      break;
+    case FileReadResult::Missing:
+      return Load::Missing;
+    case FileReadResult::Error:
+      return Load::Unreadable;
+  }
+  if (text.size() > SETTINGS_FILE_LIMIT) {  // it grew while it was read
+    text.clear();
+    refusal_ = SettingsRefusal::TooLarge;
+    return Load::TooLarge;
+  }
+  refusal_ = WideCharacters(text) ? SettingsRefusal::NotText : SettingsRefusal::None;
+  return Load::Ok;
+}
+
+const std::string& ProfileStore::Text() const {
+  if (loaded_ && stampTrusted_) {
+    struct stat st {};
+    const bool exists = StatFile(file_, st);
+    if (!exists && !stamp_.exists) return text_;
+    if (exists && stamp_.exists && static_cast<std::uint64_t>(st.st_dev) == stamp_.device &&
+        static_cast<std::uint64_t>(st.st_ino) == stamp_.inode &&
+        static_cast<std::uint64_t>(st.st_size) == stamp_.size &&
+        Nanoseconds(st.st_ctim) == stamp_.changed && Nanoseconds(st.st_mtim) == stamp_.modified) {
+      return text_;
+    }
+  }
+  const std::int64_t readAt = NowNanoseconds();
   std::string text;
-  if (ReadWholeFile(file_, text) != FileReadResult::Ok) return def;
+  Stamp stamp;
+  if (ReadFile(text, stamp) != Load::Ok) text.clear();
+  try {
+    for (const OwnedWrite& w : pending_) {
+      text = profile_text::WithValue(text, w.section, w.key, w.value);
+    }
+  } catch (const std::exception&) {  // no memory: the file's own text
+  }
+  text_ = std::move(text);
+  stamp_ = stamp;
+  loaded_ = true;
+  stampTrusted_ = !stamp.exists || (stamp.changed < readAt - kStampSettleNs &&
+                                    stamp.modified < readAt - kStampSettleNs);
+  return text_;
+}
+
+int ProfileStore::ReadInt(std::string_view section, std::string_view key, int def) const {
   std::string_view value;
-  if (!profile_text::FindValue(text, section, key, value)) return def;
+  if (!profile_text::FindValue(Text(), section, key, value)) return def;
   return profile_text::ParseInt(value);
 }
 
 std::string ProfileStore::ReadText(std::string_view section, std::string_view key,
                                    std::string_view def, int capacity) const {
-  std::string text;
   std::string_view value = def;
-  if (ReadWholeFile(file_, text) == FileReadResult::Ok) {
-    profile_text::FindValue(text, section, key, value);
-  }
+  profile_text::FindValue(Text(), section, key, value);
   if (capacity < 1) return {};
   return std::string(value.substr(0, static_cast<size_t>(capacity) - 1));
 }
 
 bool ProfileStore::HasKey(std::string_view section, std::string_view key) const {
-  std::string text;
   std::string_view value;
-  return ReadWholeFile(file_, text) == FileReadResult::Ok &&
-         profile_text::FindValue(text, section, key, value);
+  return profile_text::FindValue(Text(), section, key, value);
 }
 
 bool ProfileStore::WriteText(std::string_view section, std::string_view key,
@@ -259,24 +360,108 @@ bool ProfileStore::WriteAll(std::span<const ProfileWrite> writes) {
   for (const ProfileWrite& w : writes) {
     if (!Storable(w.section, w.key)) return false;
   }
-  if (WriteFile(writes)) return true;
-  if (onWriteFailure_) onWriteFailure_();
-  return false;
+  if (batches_ > 0) {
+    Keep(writes);
+    return true;
+  }
+  return Commit(writes);
 }
 
-bool ProfileStore::WriteFile(std::span<const ProfileWrite> writes) {
-  try {
-    std::string text;
-    // A file that exists but cannot be read is never replaced: its other
-    // lines would be lost.
-    if (ReadWholeFile(file_, text) == FileReadResult::Error) return false;
-    for (const ProfileWrite& w : writes) {
-      text = profile_text::WithValue(text, w.section, w.key, w.value);
-    }
-    return WriteFileSafely(file_, text, *ops_);
-  } catch (const std::exception&) {  // no memory for the new text
-    return false;
+bool ProfileStore::WriteLater(std::span<const ProfileWrite> writes) {
+  for (const ProfileWrite& w : writes) {
+    if (!Storable(w.section, w.key)) return false;
   }
+  Keep(writes);
+  if (batches_ == 0 && onPending_) onPending_();
+  return true;
+}
+
+bool ProfileStore::Flush() {
+  if (pending_.empty()) return true;
+  return Commit({});
+}
+
+void ProfileStore::Keep(std::span<const ProfileWrite> writes) {
+  for (const ProfileWrite& w : writes) {
+    const std::string_view section = Trim(w.section);
+    const std::string_view key = Trim(w.key);
+    bool replaced = false;
+    for (OwnedWrite& p : pending_) {
+      if (SameIgnoringCase(p.section, section) && SameIgnoringCase(p.key, key)) {
+        p.value = std::string(w.value);
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced)
+      pending_.push_back({std::string(section), std::string(key), std::string(w.value)});
+    if (loaded_) text_ = profile_text::WithValue(text_, section, key, w.value);
+  }
+}
+
+bool ProfileStore::Commit(std::span<const ProfileWrite> writes) {
+  bool ok = false;
+  try {
+    // The read, the change and the replacement follow another program's
+    // under the lock they share, so that neither loses the other's keys.
+    ops_->CreateFolder(file_.parent_path());
+    const std::filesystem::path target = WriteTarget(file_);
+    WriterLock lock = WriterLock::Take(target.empty() ? file_ : target, onWait_);
+    std::string text;
+    Stamp stamp;
+    const Load load = ReadFile(text, stamp);
+    // A file that exists but cannot be read is never replaced: its other
+    // lines would be lost; nor is one refused for its size or characters.
+    if ((load == Load::Ok || load == Load::Missing) && refusal_ == SettingsRefusal::None) {
+      const std::string before = text;
+      for (const OwnedWrite& w : pending_) {
+        text = profile_text::WithValue(text, w.section, w.key, w.value);
+      }
+      for (const ProfileWrite& w : writes) {
+        text = profile_text::WithValue(text, w.section, w.key, w.value);
+      }
+      ok = (load == Load::Ok && text == before) || WriteFileSafely(file_, text, *ops_);
+      if (ok) {
+        const std::int64_t writtenAt = NowNanoseconds();
+        struct stat st {};
+        const bool exists = StatFile(file_, st);
+        stamp_ = Stamp{exists,
+                       static_cast<std::uint64_t>(st.st_dev),
+                       static_cast<std::uint64_t>(st.st_ino),
+                       static_cast<std::uint64_t>(st.st_size),
+                       Nanoseconds(st.st_ctim),
+                       Nanoseconds(st.st_mtim)};
+        stampTrusted_ = exists && stamp_.changed < writtenAt - kStampSettleNs &&
+                        stamp_.modified < writtenAt - kStampSettleNs;
+        text_ = std::move(text);
+        loaded_ = true;
+      }
+    }
+  } catch (const std::exception&) {  // no memory for the new text
+    ok = false;
+  }
+  pending_.clear();
+  if (!ok) {
+    loaded_ = false;  // the reads go back to the file
+    if (onWriteFailure_) onWriteFailure_();
+  }
+  return ok;
+}
+
+std::string SettingsRefusalText(SettingsRefusal refusal, const std::filesystem::path& file) {
+  switch (refusal) {
+    case SettingsRefusal::None:
+      break;
+    case SettingsRefusal::TooLarge:
+      return "The settings file\r\n" + file.string() +
+             "\r\nis larger than 1 MB, too large to be a settings file. It is left as it is: the "
+             "settings are not read from it, and changes to them are not kept.";
+    case SettingsRefusal::NotText:
+      return "The settings file\r\n" + file.string() +
+             "\r\nis not text of 8-bit characters (it may be in UTF-16). It is left as it is, "
+             "and changes to the settings are not kept.";
+  }
+  return {};
 }
 
 std::string IntSettingText(int value) { return std::to_string(static_cast<int16_t>(value)); }

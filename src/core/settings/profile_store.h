@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file in profile form: [section] lines and key=value lines.
-// Sections and keys match without regard to letter case; every read goes to
-// the file, so hand edits made while the program runs are seen; a write
-// replaces or adds one line and keeps every other line of the file, and goes
-// through a temporary file renamed over the old one.
+// Sections and keys match without regard to letter case. The file is read
+// once into memory and read again only when it has changed on disk (its
+// identity, size or change time differ, or it changed so recently that they
+// cannot tell), so hand edits made while the program runs are still seen. A
+// write replaces or adds lines and keeps every other line of the file: under
+// the writer lock that other programs share (TOLVAN.INI.lock), it reads the
+// file as it is now, applies its changes and replaces the file through a
+// temporary file renamed over the old one; a change that leaves the text as
+// it was writes nothing. Writes may wait in memory (WriteLater, Batch) to be
+// written together, once.
 //
 // Reading rules (those of the Windows profile service):
 // - A section line is "[name]" (spaces around it and inside the brackets are
@@ -15,11 +21,13 @@
 // - Lines end with LF or CR LF; a UTF-8 byte order mark at the start is skipped.
 // - Quotes around a value are kept (unlike some Windows versions), so any text
 //   written is read back the same, apart from spaces at its ends.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/settings/env_lookup.h"
 
@@ -36,6 +44,20 @@ struct ProfileWrite {
 
 // WriteIntSetting's text: the value truncated to 16 bits, in signed decimal.
 std::string IntSettingText(int value);
+
+// A settings file larger than this is no settings file: it is not read and
+// never rewritten.
+inline constexpr std::uintmax_t SETTINGS_FILE_LIMIT = 1u << 20;
+
+// Why the store leaves its file alone.
+enum class SettingsRefusal {
+  None,
+  TooLarge,  // over SETTINGS_FILE_LIMIT: not read, never rewritten
+  NotText,   // 16- or 32-bit characters (UTF-16): read as it is, never rewritten
+};
+
+// The message for a refused settings file (empty for None).
+std::string SettingsRefusalText(SettingsRefusal refusal, const std::filesystem::path& file);
 
 class ProfileStore {
  public:
@@ -68,22 +90,86 @@ class ProfileStore {
   bool WriteInt(std::string_view section, std::string_view key, int value);
   // Several writes, applied in order, with one replacement of the file: all
   // or none of them reach the disk. Refused (false, nothing written) when any
-  // section or key cannot be stored.
+  // section or key cannot be stored. Writes waiting in memory go first, in
+  // the same replacement.
   bool WriteAll(std::span<const ProfileWrite> writes);
 
+  // Writes that wait in memory: reads see them at once; they reach the file
+  // with the next write, or Flush. False (nothing kept) when a section or key
+  // cannot be stored. Outside a Batch the pending handler is told.
+  bool WriteLater(std::span<const ProfileWrite> writes);
+  // Writes what waits, if anything; false when that write failed.
+  bool Flush();
+  bool HasPendingWrites() const { return !pending_.empty(); }
+  // Called when WriteLater leaves writes waiting: the program writes them
+  // when it has been idle for a moment. What still waits when the store
+  // ends is not written: its owner flushes first.
+  void SetPendingHandler(std::function<void()> handler) { onPending_ = std::move(handler); }
+
+  // While a Batch lives every write of the store waits in memory; its end
+  // writes them all with one replacement of the file.
+  class Batch {
+   public:
+    explicit Batch(ProfileStore& store) : store_(store) { ++store_.batches_; }
+    ~Batch() {
+      if (--store_.batches_ == 0) store_.Flush();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    ProfileStore& store_;
+  };
+
   // Called after every write that failed because the file could not be read
-  // or replaced (not for a section or key that cannot be stored), so that
-  // the program can tell the user its settings are not being kept.
+  // or replaced, or is refused (not for a section or key that cannot be
+  // stored), so that the program can tell the user its settings are not
+  // being kept; Refusal() then tells whether the file itself was refused.
   void SetWriteFailureHandler(std::function<void()> handler) {
     onWriteFailure_ = std::move(handler);
   }
+  // Why the file is left alone, as found by the last read or write.
+  SettingsRefusal Refusal() const { return refusal_; }
+  // Called before a write waits for another program's writer lock.
+  void SetWaitNotice(std::function<void()> notice) { onWait_ = std::move(notice); }
+  // Writes go through `ops` from now on (tests count or fail the steps).
+  void UseWriteOps(FileWriteOps& ops) { ops_ = &ops; }
 
  private:
-  bool WriteFile(std::span<const ProfileWrite> writes);
+  struct OwnedWrite {
+    std::string section, key, value;
+  };
+  // What identifies the file's contents on disk.
+  struct Stamp {
+    bool exists = false;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t changed = 0, modified = 0;  // nanoseconds
+    bool operator==(const Stamp&) const = default;
+  };
+  enum class Load { Ok, Missing, Unreadable, TooLarge };
+
+  // The text as the reads see it: the file (read again when it changed)
+  // with the waiting writes applied.
+  const std::string& Text() const;
+  // Reads the file now; sets `text` and the refusal.
+  Load ReadFile(std::string& text, Stamp& stamp) const;
+  // The one write of the file: under the writer lock, the file as it is
+  // now with the waiting writes and `writes` applied.
+  bool Commit(std::span<const ProfileWrite> writes);
+  void Keep(std::span<const ProfileWrite> writes);
 
   std::filesystem::path file_;
   FileWriteOps* ops_;
   std::function<void()> onWriteFailure_;
+  std::function<void()> onPending_;
+  std::function<void()> onWait_;
+  std::vector<OwnedWrite> pending_;
+  int batches_ = 0;
+  mutable std::string text_;
+  mutable bool loaded_ = false;
+  mutable Stamp stamp_;
+  mutable bool stampTrusted_ = false;
+  mutable SettingsRefusal refusal_ = SettingsRefusal::None;
 };
 
 // $XDG_CONFIG_HOME/tolvan/TOLVAN.INI when XDG_CONFIG_HOME is set to an

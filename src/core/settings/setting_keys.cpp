@@ -135,13 +135,30 @@ int ReadViewUserLevel(const ProfileStore& store, Category view, int currentLevel
   return LevelIndex(store.ReadInt(ViewSectionName(view), KEY_USER_LEVEL, currentLevel + 1));
 }
 
-bool WriteViewSelection(ProfileStore& store, Category view, std::string_view from,
-                        std::string_view to, int level) {
+namespace {
+
+template <typename Write>
+bool ViewSelectionWrites(Category view, std::string_view from, std::string_view to, int level,
+                         Write write) {
   const std::string_view section = ViewSectionName(view);
   const std::string levelText = IntSettingText(level + 1);
   const ProfileWrite writes[] = {
       {section, KEY_FROM, from}, {section, KEY_TO, to}, {section, KEY_USER_LEVEL, levelText}};
-  return store.WriteAll(writes);
+  return write(std::span<const ProfileWrite>(writes));
+}
+
+}  // namespace
+
+bool WriteViewSelection(ProfileStore& store, Category view, std::string_view from,
+                        std::string_view to, int level) {
+  return ViewSelectionWrites(view, from, to, level,
+                             [&](std::span<const ProfileWrite> w) { return store.WriteAll(w); });
+}
+
+bool WriteViewSelectionLater(ProfileStore& store, Category view, std::string_view from,
+                             std::string_view to, int level) {
+  return ViewSelectionWrites(view, from, to, level,
+                             [&](std::span<const ProfileWrite> w) { return store.WriteLater(w); });
 }
 
 std::array<StoredRecentEntry, RECENT_COUNT> ReadRecentEntries(const ProfileStore& store) {

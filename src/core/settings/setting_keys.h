@@ -135,6 +135,10 @@ int ReadViewUserLevel(const ProfileStore& store, Category view, int currentLevel
 // Writes From, To and UserLevel = level + 1, in that order. False when any failed.
 bool WriteViewSelection(ProfileStore& store, Category view, std::string_view from,
                         std::string_view to, int level);
+// The same three keys as writes that wait for the next write of the store
+// (ProfileStore::WriteLater).
+bool WriteViewSelectionLater(ProfileStore& store, Category view, std::string_view from,
+                             std::string_view to, int level);
 
 // One recently used entry as stored; view and level already range-checked.
 struct StoredRecentEntry {

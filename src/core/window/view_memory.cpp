@@ -17,7 +17,7 @@ ViewMemory ReadViewMemory(const ProfileStore& settings, Category view, int curre
 }
 
 void WriteViewMemory(ProfileStore& settings, Category view, const ViewMemory& memory) {
-  WriteViewSelection(settings, view, memory.from, memory.to, memory.userLevel);
+  WriteViewSelectionLater(settings, view, memory.from, memory.to, memory.userLevel);
 }
 
 std::optional<ViewMemory> SelectionToSave(const ConversionData& data, Category view, int level,

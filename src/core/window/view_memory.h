@@ -21,6 +21,9 @@ struct ViewMemory {
 // Reads the view's section: texts cut to 29 characters; a stored level
 // outside 1..4 gives 0 (Level 1); a missing level gives `currentLevel`.
 ViewMemory ReadViewMemory(const ProfileStore& settings, Category view, int currentLevel);
+// The selection is kept in memory and reaches the file with the store's next
+// write (the program writes it once it has been idle for a moment): a click
+// never waits for the disk.
 void WriteViewMemory(ProfileStore& settings, Category view, const ViewMemory& memory);
 
 // What saving the selection writes for `view`: the two full entries and the

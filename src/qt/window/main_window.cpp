@@ -653,6 +653,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   ProfileStore& ini = services_.settings;
+  // Every setting the close changes, the selection and the recent list reach
+  // the file together, in one replacement when `once` ends.
+  std::optional<ProfileStore::Batch> once(std::in_place, ini);
   WriteSetting(ini, IntSetting::AlwaysOnTop, state_.topmost ? 1 : 0);
   WriteSetting(ini, IntSetting::Calculator, state_.calculatorShown ? 1 : 0);
   WriteSetting(ini, IntSetting::CurrentCategory, state_.currentCategory + 1);
@@ -669,13 +672,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     WriteSetting(ini, IntSetting::H, height() + FRAME_HEIGHT);
   }
   selection_.SaveUnitSelection();
+  recent_.Save();
+  once.reset();
+  services_.timers.Stop(MAIN_WINDOW, SETTINGS_TIMER);
   std::optional<ConversionData> running;
   if (tablesBeforeCommand_.Kept()) {
     running = services_.data;
     tablesBeforeCommand_.PutBack(services_.data);
   }
   closing_ = true;
-  const bool saved = services_.dataFile.SaveConversionData(services_.data);
+  const bool saved = services_.dataFile.SaveConversionDataIfChanged(services_.data);
   closing_ = false;
   if (!saved && services_.dataFile.SaveCancelled()) {
     // The user stopped waiting for another program: the window stays open,
@@ -685,7 +691,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (dataWatcher_) dataWatcher_->Stop();
-  recent_.Save();
   clock_.Stop();
   services_.help.Quit();
   closed_ = true;

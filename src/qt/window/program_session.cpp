@@ -5,6 +5,7 @@
 
 #include "core/platform/help_engine.h"
 #include "core/platform/single_instance.h"
+#include "core/platform/timer_service.h"
 #include "core/settings/first_run.h"
 #include "core/settings/setting_keys.h"
 #include "qt/platform/accelerator_filter.h"
@@ -21,6 +22,9 @@ ProgramSession::ProgramSession(PlatformServices services, std::filesystem::path 
       quitOnClose_(quitOnClose) {}
 
 ProgramSession::~ProgramSession() {
+  // What waits to be written is written (a window that closed has already).
+  services_.timers.Stop(MAIN_WINDOW, SETTINGS_TIMER);
+  settings_.Flush();
   // In the start-up's reverse: the window, then the key and F1 route. The
   // fonts are values the widgets copied; they go with the session.
   window_.reset();
@@ -39,9 +43,15 @@ bool ProgramSession::Start(MainWindowFeatures features) {
   settings_.SetWriteFailureHandler([this] {
     if (settingsFailureShown_) return;
     settingsFailureShown_ = true;
-    services_.messages.Error(MSG_CANT_WRITE_SETTINGS + settings_.Path().string() +
-                             MSG_CANT_WRITE_SETTINGS_END);
+    const std::string refused = SettingsRefusalText(settings_.Refusal(), settings_.Path());
+    services_.messages.Error(refused.empty() ? MSG_CANT_WRITE_SETTINGS + settings_.Path().string() +
+                                                   MSG_CANT_WRITE_SETTINGS_END
+                                             : refused);
   });
+  // A changed selection waits in memory; it is written when the program has
+  // been idle for a moment (each change starts the wait again), or closes.
+  settings_.SetPendingHandler(
+      [this] { services_.timers.Start(MAIN_WINDOW, SETTINGS_TIMER, SETTINGS_IDLE_MS); });
   if (IsNewSettingsFile(settings_)) WriteFirstRunSettings(settings_);
   editFont_ = ProgramFont(EDIT_FONT_HEIGHT);
   listFont_ = ProgramFont(LIST_FONT_HEIGHT);
@@ -73,6 +83,12 @@ bool ProgramSession::Start(MainWindowFeatures features) {
 void ProgramSession::Show() {
   window_->show();
   window_->ShowFirstRunNoticeIfDue();
+}
+
+void ProgramSession::Tick(int timer) {
+  if (timer != SETTINGS_TIMER) return;
+  services_.timers.Stop(MAIN_WINDOW, SETTINGS_TIMER);
+  settings_.Flush();
 }
 
 int ProgramSession::Run() {

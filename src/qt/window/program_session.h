@@ -40,6 +40,9 @@ class ProgramSession {
   void Show();
   // The message loop; returns the program's result (always 0).
   int Run();
+  // A tick of the main window's timer `timer` that the session owns: the
+  // settings timer writes the settings changes that wait in memory.
+  void Tick(int timer);
 
   MainWindow* Window() { return window_.get(); }
   ProfileStore& Settings() { return settings_; }
