@@ -5,12 +5,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QTest>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "core/data/data_file.h"
 #include "core/engine/engine.h"
+#include "core/window/list_entry.h"
 #include "core/window/live_rules.h"
 #include "core/window/unit_lists.h"
 #include "qt/platform/list_box.h"
@@ -53,6 +58,31 @@ void BM_WindowFillAllCategories(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFillAllCategories)->Unit(benchmark::kMillisecond);
 
+// The floor of that fill: Qt's own fill of two lists (uniform item sizes)
+// with the same entries, emptied first.
+void BM_QtFillTwoListsFloor(benchmark::State& state) {
+  const EntryList entries = LeftListEntries(FullConversionData(), ALL_CATEGORIES, 0);
+  QStringList left, right;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const QString text = QString::fromLatin1(entries[i].data(), qsizetype(entries[i].size()));
+    left.push_back(text);
+    if (!IsClockOnlyEntry(ALL_CATEGORIES, entries[i])) right.push_back(text);
+  }
+  QWidget owner;
+  QListWidget a(&owner), b(&owner);
+  a.setUniformItemSizes(true);
+  b.setUniformItemSizes(true);
+  for (auto _ : state) {
+    a.clear();
+    b.clear();
+    a.addItems(left);
+    b.addItems(right);
+    benchmark::DoNotOptimize(b.count());
+  }
+  state.counters["entries"] = double(left.size());
+}
+BENCHMARK(BM_QtFillTwoListsFloor)->Unit(benchmark::kMillisecond);
+
 void BM_KeystrokeInAFullCategory(benchmark::State& state) {
   const ConversionData data = FullConversionData();
   EngineState engine;
@@ -68,6 +98,86 @@ void BM_KeystrokeInAFullCategory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeystrokeInAFullCategory)->Unit(benchmark::kMicrosecond);
+
+// The floor of that keystroke: the typed number read, carried over two
+// links and printed with the digits the display formatter asks for.
+void BM_KeystrokeFloor(benchmark::State& state) {
+  const char* typed = "1234567.5";
+  Extended rate = 1.5L + 3;
+  Extended back = 1 / (1.5L + 798);
+  char out[64];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(typed);
+    benchmark::DoNotOptimize(rate);
+    benchmark::DoNotOptimize(back);
+    const Extended x = std::strtold(typed, nullptr) * rate * back;
+    benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.19Lg", x));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_KeystrokeFloor)->Unit(benchmark::kMicrosecond);
+
+// Two keystrokes into the left value edit of a running window, Distance at
+// capacity (799 records) from "Unit number 3" to "Unit number 798", two links
+// apart: "5" after "1", then Backspace. Each one is checked, converted and
+// written into the right side.
+void BM_TwoKeystrokesThroughTheWindow(benchmark::State& state) {
+  auto place = Place(FullConversionData());
+  ProfileStore ini = place->Ini();
+  ini.WriteInt("Tolvan", "Calculator", 0);
+  ini.WriteInt("Tolvan", "SetTimeZone", 0);
+  ini.WriteInt("Tolvan", "Category", 2);
+  ini.WriteText("Distance", "From", "Unit number 3");
+  ini.WriteText("Distance", "To", "Unit number 798");
+  place->StartSession();
+  place->session->Show();
+  MainWindow* window = place->Window();
+  QApplication::setActiveWindow(window);
+  window->activateWindow();
+  QLineEdit* left = window->Controls().leftValue;
+  QLineEdit* right = window->Controls().rightValue;
+  left->setFocus(Qt::MouseFocusReason);
+  window->Controls().leftValue->WriteText("1");
+  left->setCursorPosition(1);
+  for (auto _ : state) {
+    QTest::keyClick(left, '5');
+    QTest::keyClick(left, Qt::Key_Backspace);
+  }
+  QTest::keyClick(left, '5');
+  if (window->Controls().leftUnits->CurrentText() != "Unit number 3" ||
+      window->Controls().rightUnits->CurrentText() != "Unit number 798" ||
+      right->text() != "0.0844277674") {
+    state.SkipWithError(("wrong conversion: " + window->Controls().leftUnits->CurrentText() + " " +
+                         window->Controls().rightUnits->CurrentText() + " " + left->text() + " " +
+                         right->text())
+                            .toStdString()
+                            .c_str());
+  }
+  window->close();
+}
+BENCHMARK(BM_TwoKeystrokesThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// Its floor: a bare pair of edits, each keystroke in one copied into the
+// other.
+void BM_TwoKeystrokesBareEditPairFloor(benchmark::State& state) {
+  QWidget top;
+  QLineEdit left(&top), right(&top);
+  left.setGeometry(10, 10, 150, 24);
+  right.setGeometry(170, 10, 150, 24);
+  QObject::connect(&left, &QLineEdit::textChanged, &right, &QLineEdit::setText);
+  top.show();
+  QApplication::setActiveWindow(&top);
+  top.activateWindow();
+  left.setFocus(Qt::MouseFocusReason);
+  left.setText("1");
+  for (auto _ : state) {
+    QTest::keyClick(&left, '5');
+    QTest::keyClick(&left, Qt::Key_Backspace);
+  }
+  QTest::keyClick(&left, '5');
+  if (right.text() != "15") state.SkipWithError("keys failed");
+}
+BENCHMARK(BM_TwoKeystrokesBareEditPairFloor)->Unit(benchmark::kMicrosecond);
 
 // A session on the sample data, Distance from Kilometre to Metre, with the
 // platform's own clipboard.
