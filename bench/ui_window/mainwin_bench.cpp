@@ -36,6 +36,15 @@ void BM_FillUnitListsAllCategories(benchmark::State& state) {
 }
 BENCHMARK(BM_FillUnitListsAllCategories)->Unit(benchmark::kMillisecond);
 
+void BM_LeftListEntriesAllCategories(benchmark::State& state) {
+  const ConversionData data = FullConversionData();
+  for (auto _ : state) {
+    EntryList e = LeftListEntries(data, ALL_CATEGORIES, 0);
+    benchmark::DoNotOptimize(e.size());
+  }
+}
+BENCHMARK(BM_LeftListEntriesAllCategories)->Unit(benchmark::kMillisecond);
+
 // A session of the program on `data` with fake services.
 std::unique_ptr<ProgramPlace> Place(const ConversionData& data) {
   auto place = std::make_unique<ProgramPlace>();
