@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/data/data_file.h"
+#include "core/data/table_ops.h"
 #include "core/engine/engine.h"
 #include "core/window/list_entry.h"
 #include "core/window/live_rules.h"
@@ -54,43 +55,92 @@ std::unique_ptr<ProgramPlace> Place(const ConversionData& data) {
 
 // The window's own refill of both lists in the All Categories view at
 // capacity: entries, list boxes, selection and the first conversion.
-void BM_WindowFillAllCategories(benchmark::State& state) {
+// `from`: what the lists held before (the same view, or Distance: the user
+// picks All Categories there); `change`: the Distance table changes before
+// each fill.
+void WindowFillAllCategories(benchmark::State& state, Category from, bool change) {
   auto place = Place(FullConversionData());
   place->StartSession();
   MainWindow* window = place->Window();
   window->Command(cmd::CATEGORY_ALL);
+  MainWindowState& view = window->State();
+  int k = 0;
   for (auto _ : state) {
+    if (from != ALL_CATEGORIES || change) {
+      state.PauseTiming();
+      if (change) SetConversionNumbers(place->session->Data(), 1, 0, 2 + (k++ % 2), 0);
+      if (from != ALL_CATEGORIES) {
+        view.currentCategory = from;
+        window->Selection().FillUnitLists("", "");
+        view.currentCategory = ALL_CATEGORIES;
+        view.lastFilledCategory = ALL_CATEGORIES;  // the lists' fill, not the view's start
+      }
+      state.ResumeTiming();
+    }
     window->Selection().FillUnitLists("", "");
     benchmark::DoNotOptimize(window->Controls().leftUnits->count());
   }
+  if (window->Controls().leftUnits->count() != 7200) state.SkipWithError("wrong entries");
   window->close();
+}
+
+void BM_WindowFillAllCategories(benchmark::State& state) {
+  WindowFillAllCategories(state, ALL_CATEGORIES, false);
 }
 BENCHMARK(BM_WindowFillAllCategories)->Unit(benchmark::kMillisecond);
 
-// The floor of that fill: Qt's own fill of two lists (uniform item sizes)
-// with the same entries, emptied first.
-void BM_QtFillTwoListsFloor(benchmark::State& state) {
-  const EntryList entries = LeftListEntries(FullConversionData(), ALL_CATEGORIES, 0);
-  QStringList left, right;
+void BM_WindowFillAllCategoriesFromDistance(benchmark::State& state) {
+  WindowFillAllCategories(state, 1, false);
+}
+BENCHMARK(BM_WindowFillAllCategoriesFromDistance)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFillAllCategoriesAfterAChange(benchmark::State& state) {
+  WindowFillAllCategories(state, ALL_CATEGORIES, true);
+}
+BENCHMARK(BM_WindowFillAllCategoriesAfterAChange)->Unit(benchmark::kMillisecond);
+
+QStringList Texts(const EntryList& entries, Category view) {
+  QStringList texts;
   for (size_t i = 0; i < entries.size(); ++i) {
-    const QString text = QString::fromLatin1(entries[i].data(), qsizetype(entries[i].size()));
-    left.push_back(text);
-    if (!IsClockOnlyEntry(ALL_CATEGORIES, entries[i])) right.push_back(text);
+    if (IsClockOnlyEntry(view, entries[i])) continue;
+    texts.push_back(QString::fromLatin1(entries[i].data(), qsizetype(entries[i].size())));
   }
+  return texts;
+}
+
+// The floor of those fills: Qt's own fill of two lists (uniform item sizes)
+// with the same entries, emptied first; `from`: what they held before.
+void QtFillTwoListsFloor(benchmark::State& state, Category from) {
+  const ConversionData data = FullConversionData();
+  const QStringList all = Texts(LeftListEntries(data, ALL_CATEGORIES, 0), ALL_CATEGORIES);
+  const QStringList before = Texts(LeftListEntries(data, from, 0), from);
   QWidget owner;
   QListWidget a(&owner), b(&owner);
   a.setUniformItemSizes(true);
   b.setUniformItemSizes(true);
   for (auto _ : state) {
+    if (from != ALL_CATEGORIES) {
+      state.PauseTiming();
+      a.clear();
+      b.clear();
+      a.addItems(before);
+      b.addItems(before);
+      state.ResumeTiming();
+    }
     a.clear();
     b.clear();
-    a.addItems(left);
-    b.addItems(right);
+    a.addItems(all);
+    b.addItems(all);
     benchmark::DoNotOptimize(b.count());
   }
-  state.counters["entries"] = double(left.size());
+  state.counters["entries"] = double(all.size());
 }
+
+void BM_QtFillTwoListsFloor(benchmark::State& state) { QtFillTwoListsFloor(state, ALL_CATEGORIES); }
 BENCHMARK(BM_QtFillTwoListsFloor)->Unit(benchmark::kMillisecond);
+
+void BM_QtFillTwoListsFromDistanceFloor(benchmark::State& state) { QtFillTwoListsFloor(state, 1); }
+BENCHMARK(BM_QtFillTwoListsFromDistanceFloor)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeInAFullCategory(benchmark::State& state) {
   const ConversionData data = FullConversionData();

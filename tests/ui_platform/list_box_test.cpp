@@ -134,6 +134,29 @@ TEST(ListBoxMultiple, SelectedRowsComeInListOrder) {
   EXPECT_EQ(spy.count(), 4);
 }
 
+// A hidden list selected from code shows the row once it is shown, and when
+// asked where an entry is before that.
+TEST(ListBoxScrollTest, AHiddenListShowsTheSelectedRowWhenShown) {
+  for (bool askFirst : {false, true}) {
+    QWidget top;
+    top.resize(200, 200);
+    ListBox list(&top);
+    list.setGeometry(0, 0, 160, 120);
+    QStringList texts;
+    for (int i = 0; i < 300; ++i) texts << QString::number(100000 + i);
+    list.addItems(texts);
+    list.SetCurrentRow(250);
+    if (askFirst) {
+      const QRect r = list.visualItemRect(list.item(250));
+      EXPECT_TRUE(list.viewport()->rect().contains(r)) << r.y();
+    }
+    top.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.item(250))));
+    EXPECT_EQ(list.CurrentRow(), 250);
+  }
+}
+
 // What a list shows and holds: texts, bytes, selected rows, the current row.
 struct ListState {
   std::vector<std::string> texts, bytes;

@@ -219,7 +219,20 @@ void ListBox::SetCurrentRow(int r) {
     return;
   }
   setCurrentRow(r, QItemSelectionModel::ClearAndSelect);
-  scrollToItem(item(r));
+  // A list on screen shows the row now. A hidden one does when it is laid
+  // out to be shown: scrolling now would lay out all its entries twice.
+  if (isVisible()) {
+    scrollToItem(item(r));
+  } else {
+    scrollPending_ = true;
+  }
+}
+
+void ListBox::doItemsLayout() {
+  QListWidget::doItemsLayout();
+  if (!scrollPending_) return;
+  scrollPending_ = false;
+  if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
 std::vector<int> ListBox::SelectedRows() const {
