@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <random>
@@ -134,10 +135,10 @@ TEST(ListBoxMultiple, SelectedRowsComeInListOrder) {
   EXPECT_EQ(spy.count(), 4);
 }
 
-// A hidden list selected from code shows the row once it is shown, and when
-// asked where an entry is before that.
+// A list selected from code while hidden shows the row once it is shown;
+// the first row brings it back to the top.
 TEST(ListBoxScrollTest, AHiddenListShowsTheSelectedRowWhenShown) {
-  for (bool askFirst : {false, true}) {
+  for (int row : {250, 0}) {
     QWidget top;
     top.resize(200, 200);
     ListBox list(&top);
@@ -145,15 +146,19 @@ TEST(ListBoxScrollTest, AHiddenListShowsTheSelectedRowWhenShown) {
     QStringList texts;
     for (int i = 0; i < 300; ++i) texts << QString::number(100000 + i);
     list.addItems(texts);
-    list.SetCurrentRow(250);
-    if (askFirst) {
-      const QRect r = list.visualItemRect(list.item(250));
-      EXPECT_TRUE(list.viewport()->rect().contains(r)) << r.y();
+    list.SetCurrentRow(280);
+    list.SetCurrentRow(row);
+    if (row == 0) {
+      EXPECT_EQ(list.verticalScrollBar()->value(), 0);  // already, not only once shown
     }
     top.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.item(250))));
-    EXPECT_EQ(list.CurrentRow(), 250);
+    const QRect shown = list.visualItemRect(list.item(row));
+    EXPECT_TRUE(list.viewport()->rect().contains(shown)) << row << " at " << shown.y();
+    if (row == 0) {
+      EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+    }
+    EXPECT_EQ(list.CurrentRow(), row);
   }
 }
 

@@ -219,20 +219,13 @@ void ListBox::SetCurrentRow(int r) {
     return;
   }
   setCurrentRow(r, QItemSelectionModel::ClearAndSelect);
-  // A list on screen shows the row now. A hidden one does when it is laid
-  // out to be shown: scrolling now would lay out all its entries twice.
-  if (isVisible()) {
-    scrollToItem(item(r));
+  if (r == 0 && !isVisible()) {
+    // Where scrolling to the first row always ends, without laying out
+    // every entry of a list that is not on screen.
+    verticalScrollBar()->setValue(0);
   } else {
-    scrollPending_ = true;
+    scrollToItem(item(r));
   }
-}
-
-void ListBox::doItemsLayout() {
-  QListWidget::doItemsLayout();
-  if (!scrollPending_) return;
-  scrollPending_ = false;
-  if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
 std::vector<int> ListBox::SelectedRows() const {

@@ -63,9 +63,6 @@ class ListBox : public QListWidget {
 
   // Each typed letter jumps to the next entry that starts with it.
   void keyboardSearch(const QString& search) override;
-  // The layout, then a scroll to the current entry that SetCurrentRow left
-  // for it.
-  void doItemsLayout() override;
 
   // The whole entry at a place of the viewport when the list's width cuts
   // it; empty when the entry fits or there is none. Shown as the tooltip.
@@ -93,8 +90,7 @@ class ListBox : public QListWidget {
   void Refill(const std::vector<Held>& rows, int current);
   void OnSelectionChanged();
   bool sorted_;
-  int quiet_ = 0;               // > 0 while the code itself changes the list
-  bool scrollPending_ = false;  // SetCurrentRow on a hidden list
+  int quiet_ = 0;  // > 0 while the code itself changes the list
 };
 
 }  // namespace tolvan
