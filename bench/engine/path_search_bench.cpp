@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Chain search: the plain depth-first rule against our memoised search, and
-// Convert on a full category.
+// Convert on a full category, looking the pair up or using the kept chain.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -87,14 +87,19 @@ ConversionData FullTree() {
   return data;
 }
 
+// Each call looks the pair up in the tables (what a new pair or changed
+// tables cost), or with `kept` applies the chain kept from the call before
+// (what every further keystroke costs).
 void RunConvert(benchmark::State& st, const ConversionData& data, const char* from, const char* to,
-                bool expectFound) {
+                bool expectFound, bool kept = false) {
   EngineState state;
   FakeTimerService timers;
   const ConvertContext context{DISTANCE, 0, &timers, MAIN_WINDOW};
   for (auto _ : st) {
+    if (!kept) state.kept = KeptChain{};
     benchmark::DoNotOptimize(Convert(data, state, context, from, to, 1));
   }
+  if (kept && state.lookups != 1) st.SkipWithError("looked up again");
   if (state.NoConversionFlag == expectFound) st.SkipWithError("unexpected result");
   st.counters["records"] = static_cast<double>(data[DISTANCE].conversions.size());
 }
@@ -116,6 +121,12 @@ void BM_ConvertFullTree(benchmark::State& st) {
   RunConvert(st, data, "B0_3", "B198_3", true);
 }
 BENCHMARK(BM_ConvertFullTree)->Unit(benchmark::kMicrosecond);
+
+void BM_ConvertFullTreeKept(benchmark::State& st) {
+  const ConversionData data = FullTree();
+  RunConvert(st, data, "B0_3", "B198_3", true, true);
+}
+BENCHMARK(BM_ConvertFullTreeKept)->Unit(benchmark::kMicrosecond);
 
 // The worst shape for the search: every pair of 40 units linked (780
 // records), the target unreachable.

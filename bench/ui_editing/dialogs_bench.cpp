@@ -48,11 +48,11 @@ void BM_OpenPreferences(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPreferences)->Unit(benchmark::kMillisecond);
 
-// A category with as many units as it may hold (1,927), half of them in
-// the level shown.
-ConversionData FullUnits() {
+// A category with `count` units (as many as it may hold: 1,927), half of
+// them in the level shown.
+ConversionData FullUnits(int count = MAX_UNITS) {
   ConversionData d;
-  for (int i = 0; i < MAX_UNITS; ++i) {
+  for (int i = 0; i < count; ++i) {
     UnitRecord u;
     SetName(u.name, "Unit number " + std::to_string(i));
     u.levels = i % 2 ? ALL_LEVELS : LevelMask(2);
@@ -77,9 +77,10 @@ void BM_OpenEditUserLevelsFullCategory(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEditUserLevelsFullCategory)->Unit(benchmark::kMillisecond);
 
-// Moving every unit of a full category into the level and out again.
+// Moving every unit of a category into the level and out again (Add All,
+// then Remove All), up to a full category.
 void BM_EditUserLevelsAddAllRemoveAll(benchmark::State& state) {
-  ConversionData data = FullUnits();
+  ConversionData data = FullUnits(int(state.range(0)));
   EditingState editing;
   editing.wizardCategory = 1;
   QWidget owner;
@@ -89,8 +90,15 @@ void BM_EditUserLevelsAddAllRemoveAll(benchmark::State& state) {
     dialog.Button(edit_user::REMOVE_ALL)->click();
     benchmark::DoNotOptimize(dialog.List(false)->Count());
   }
+  if (dialog.List(false)->Count() != state.range(0)) state.SkipWithError("units lost");
 }
-BENCHMARK(BM_EditUserLevelsAddAllRemoveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditUserLevelsAddAllRemoveAll)
+    ->ArgName("units")
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(MAX_UNITS)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvan

@@ -5,12 +5,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QTest>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "core/data/data_file.h"
+#include "core/data/table_ops.h"
 #include "core/engine/engine.h"
+#include "core/window/list_entry.h"
 #include "core/window/live_rules.h"
 #include "core/window/unit_lists.h"
 #include "qt/platform/list_box.h"
@@ -31,6 +37,15 @@ void BM_FillUnitListsAllCategories(benchmark::State& state) {
 }
 BENCHMARK(BM_FillUnitListsAllCategories)->Unit(benchmark::kMillisecond);
 
+void BM_LeftListEntriesAllCategories(benchmark::State& state) {
+  const ConversionData data = FullConversionData();
+  for (auto _ : state) {
+    EntryList e = LeftListEntries(data, ALL_CATEGORIES, 0);
+    benchmark::DoNotOptimize(e.size());
+  }
+}
+BENCHMARK(BM_LeftListEntriesAllCategories)->Unit(benchmark::kMillisecond);
+
 // A session of the program on `data` with fake services.
 std::unique_ptr<ProgramPlace> Place(const ConversionData& data) {
   auto place = std::make_unique<ProgramPlace>();
@@ -40,18 +55,92 @@ std::unique_ptr<ProgramPlace> Place(const ConversionData& data) {
 
 // The window's own refill of both lists in the All Categories view at
 // capacity: entries, list boxes, selection and the first conversion.
-void BM_WindowFillAllCategories(benchmark::State& state) {
+// `from`: what the lists held before (the same view, or Distance: the user
+// picks All Categories there); `change`: the Distance table changes before
+// each fill.
+void WindowFillAllCategories(benchmark::State& state, Category from, bool change) {
   auto place = Place(FullConversionData());
   place->StartSession();
   MainWindow* window = place->Window();
   window->Command(cmd::CATEGORY_ALL);
+  MainWindowState& view = window->State();
+  int k = 0;
   for (auto _ : state) {
+    if (from != ALL_CATEGORIES || change) {
+      state.PauseTiming();
+      if (change) SetConversionNumbers(place->session->Data(), 1, 0, 2 + (k++ % 2), 0);
+      if (from != ALL_CATEGORIES) {
+        view.currentCategory = from;
+        window->Selection().FillUnitLists("", "");
+        view.currentCategory = ALL_CATEGORIES;
+        view.lastFilledCategory = ALL_CATEGORIES;  // the lists' fill, not the view's start
+      }
+      state.ResumeTiming();
+    }
     window->Selection().FillUnitLists("", "");
     benchmark::DoNotOptimize(window->Controls().leftUnits->count());
   }
+  if (window->Controls().leftUnits->count() != 7200) state.SkipWithError("wrong entries");
   window->close();
 }
+
+void BM_WindowFillAllCategories(benchmark::State& state) {
+  WindowFillAllCategories(state, ALL_CATEGORIES, false);
+}
 BENCHMARK(BM_WindowFillAllCategories)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFillAllCategoriesFromDistance(benchmark::State& state) {
+  WindowFillAllCategories(state, 1, false);
+}
+BENCHMARK(BM_WindowFillAllCategoriesFromDistance)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFillAllCategoriesAfterAChange(benchmark::State& state) {
+  WindowFillAllCategories(state, ALL_CATEGORIES, true);
+}
+BENCHMARK(BM_WindowFillAllCategoriesAfterAChange)->Unit(benchmark::kMillisecond);
+
+QStringList Texts(const EntryList& entries, Category view) {
+  QStringList texts;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (IsClockOnlyEntry(view, entries[i])) continue;
+    texts.push_back(QString::fromLatin1(entries[i].data(), qsizetype(entries[i].size())));
+  }
+  return texts;
+}
+
+// The floor of those fills: Qt's own fill of two lists (uniform item sizes)
+// with the same entries, emptied first; `from`: what they held before.
+void QtFillTwoListsFloor(benchmark::State& state, Category from) {
+  const ConversionData data = FullConversionData();
+  const QStringList all = Texts(LeftListEntries(data, ALL_CATEGORIES, 0), ALL_CATEGORIES);
+  const QStringList before = Texts(LeftListEntries(data, from, 0), from);
+  QWidget owner;
+  QListWidget a(&owner), b(&owner);
+  a.setUniformItemSizes(true);
+  b.setUniformItemSizes(true);
+  for (auto _ : state) {
+    if (from != ALL_CATEGORIES) {
+      state.PauseTiming();
+      a.clear();
+      b.clear();
+      a.addItems(before);
+      b.addItems(before);
+      state.ResumeTiming();
+    }
+    a.clear();
+    b.clear();
+    a.addItems(all);
+    b.addItems(all);
+    benchmark::DoNotOptimize(b.count());
+  }
+  state.counters["entries"] = double(all.size());
+}
+
+void BM_QtFillTwoListsFloor(benchmark::State& state) { QtFillTwoListsFloor(state, ALL_CATEGORIES); }
+BENCHMARK(BM_QtFillTwoListsFloor)->Unit(benchmark::kMillisecond);
+
+void BM_QtFillTwoListsFromDistanceFloor(benchmark::State& state) { QtFillTwoListsFloor(state, 1); }
+BENCHMARK(BM_QtFillTwoListsFromDistanceFloor)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeInAFullCategory(benchmark::State& state) {
   const ConversionData data = FullConversionData();
@@ -68,6 +157,86 @@ void BM_KeystrokeInAFullCategory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_KeystrokeInAFullCategory)->Unit(benchmark::kMicrosecond);
+
+// The floor of that keystroke: the typed number read, carried over two
+// links and printed with the digits the display formatter asks for.
+void BM_KeystrokeFloor(benchmark::State& state) {
+  const char* typed = "1234567.5";
+  Extended rate = 1.5L + 3;
+  Extended back = 1 / (1.5L + 798);
+  char out[64];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(typed);
+    benchmark::DoNotOptimize(rate);
+    benchmark::DoNotOptimize(back);
+    const Extended x = std::strtold(typed, nullptr) * rate * back;
+    benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.19Lg", x));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_KeystrokeFloor)->Unit(benchmark::kMicrosecond);
+
+// Two keystrokes into the left value edit of a running window, Distance at
+// capacity (799 records) from "Unit number 3" to "Unit number 798", two links
+// apart: "5" after "1", then Backspace. Each one is checked, converted and
+// written into the right side.
+void BM_TwoKeystrokesThroughTheWindow(benchmark::State& state) {
+  auto place = Place(FullConversionData());
+  ProfileStore ini = place->Ini();
+  ini.WriteInt("Tolvan", "Calculator", 0);
+  ini.WriteInt("Tolvan", "SetTimeZone", 0);
+  ini.WriteInt("Tolvan", "Category", 2);
+  ini.WriteText("Distance", "From", "Unit number 3");
+  ini.WriteText("Distance", "To", "Unit number 798");
+  place->StartSession();
+  place->session->Show();
+  MainWindow* window = place->Window();
+  QApplication::setActiveWindow(window);
+  window->activateWindow();
+  QLineEdit* left = window->Controls().leftValue;
+  QLineEdit* right = window->Controls().rightValue;
+  left->setFocus(Qt::MouseFocusReason);
+  window->Controls().leftValue->WriteText("1");
+  left->setCursorPosition(1);
+  for (auto _ : state) {
+    QTest::keyClick(left, '5');
+    QTest::keyClick(left, Qt::Key_Backspace);
+  }
+  QTest::keyClick(left, '5');
+  if (window->Controls().leftUnits->CurrentText() != "Unit number 3" ||
+      window->Controls().rightUnits->CurrentText() != "Unit number 798" ||
+      right->text() != "0.0844277674") {
+    state.SkipWithError(("wrong conversion: " + window->Controls().leftUnits->CurrentText() + " " +
+                         window->Controls().rightUnits->CurrentText() + " " + left->text() + " " +
+                         right->text())
+                            .toStdString()
+                            .c_str());
+  }
+  window->close();
+}
+BENCHMARK(BM_TwoKeystrokesThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// Its floor: a bare pair of edits, each keystroke in one copied into the
+// other.
+void BM_TwoKeystrokesBareEditPairFloor(benchmark::State& state) {
+  QWidget top;
+  QLineEdit left(&top), right(&top);
+  left.setGeometry(10, 10, 150, 24);
+  right.setGeometry(170, 10, 150, 24);
+  QObject::connect(&left, &QLineEdit::textChanged, &right, &QLineEdit::setText);
+  top.show();
+  QApplication::setActiveWindow(&top);
+  top.activateWindow();
+  left.setFocus(Qt::MouseFocusReason);
+  left.setText("1");
+  for (auto _ : state) {
+    QTest::keyClick(&left, '5');
+    QTest::keyClick(&left, Qt::Key_Backspace);
+  }
+  QTest::keyClick(&left, '5');
+  if (right.text() != "15") state.SkipWithError("keys failed");
+}
+BENCHMARK(BM_TwoKeystrokesBareEditPairFloor)->Unit(benchmark::kMicrosecond);
 
 // A session on the sample data, Distance from Kilometre to Metre, with the
 // platform's own clipboard.

@@ -66,6 +66,32 @@ TEST(UserLevelsRulesTest, MovingChangesOnlyTheLevelsBitOfTheFirstUnitOfTheName) 
   EXPECT_EQ(d[1].units[0].levels, 1);
 }
 
+// Through the index made once for a dialog: the same unit as without it.
+TEST(UserLevelsRulesTest, TheIndexFindsTheFirstUnitOfEachName) {
+  ConversionData d = Units({{"Yard", 1 | 4}, {"Inch", 0}, {"Inch", 0}, {"yard", 0}});
+  UnitIndex index(d, 1);
+  EXPECT_EQ(index.Find("Yard"), 0);
+  EXPECT_EQ(index.Find("Inch"), 1);
+  EXPECT_EQ(index.Find("yard"), 3);
+  EXPECT_EQ(index.Find("Foot"), std::nullopt);
+  EXPECT_EQ(UnitIndex(d, 2).Find("Yard"), std::nullopt);
+  EXPECT_TRUE(index.Describes(d, 1));
+
+  EXPECT_TRUE(MoveUnitLevel(d, 1, 3, index, "Inch", true));
+  EXPECT_EQ(d[1].units[1].levels, 8);
+  EXPECT_EQ(d[1].units[2].levels, 0);
+  EXPECT_TRUE(MoveUnitLevel(d, 1, 2, index, "Yard", false));
+  EXPECT_EQ(d[1].units[0].levels, 1);
+  EXPECT_FALSE(MoveUnitLevel(d, 1, 0, index, "Foot", true));
+  EXPECT_TRUE(index.Describes(d, 1));  // its own moves change masks only
+  // A table that changed otherwise gets a new index.
+  d[1].units.erase(d[1].units.begin());
+  EXPECT_FALSE(index.Describes(d, 1));
+  EXPECT_TRUE(MoveUnitLevel(d, 1, 0, index, "Inch", true));
+  EXPECT_EQ(d[1].units[0].levels, 8 | 1);
+  EXPECT_FALSE(MoveUnitLevel(d, 1, 0, index, "Yard", true));
+}
+
 TEST(UserLevelsRulesTest, RowsAndFramesFollowTheLayoutScale) {
   const struct {
     int scale;

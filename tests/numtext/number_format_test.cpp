@@ -125,6 +125,22 @@ TEST(FormatNumberTest, RoundingSignsWidthAndExponentThresholds) {
   for (const FormatCase& c : cases) ExpectFormats(c);
 }
 
+// On either side of the magnitudes where the G text is no longer written
+// (below 2e-4 and from 1e18 on it decides the form).
+TEST(FormatNumberTest, FormsBesideTheLimitsOfThePlainGText) {
+  const FormatCase cases[] = {
+      {2e-4L, 17, 0, "0.0002000000000000", "0.0002000000000000"},
+      {std::nextafter(2e-4L, 0.0L), 17, 0, "0.0002000000000000", "0.0002000000000000"},
+      {-std::nextafter(2e-4L, 0.0L), 17, 1, "-0.0002", "-0.0002"},
+      {std::nextafter(1e-4L, 0.0L), 17, 1, "0.0001", "0.0001"},
+      {9.9999e-5L, 17, 1, "0.000099999", "0.000099999"},
+      {std::nextafter(1e18L, 0.0L), 2, 0, "9.99e+017", "9.99e+017"},
+      {-std::nextafter(1e18L, 0.0L), 0, 1, "-9e+017", "-9e+017"},
+      {1e19L, 2, 1, "1e+019", "1e+019"},
+  };
+  for (const FormatCase& c : cases) ExpectFormats(c);
+}
+
 TEST(FormatNumberTest, IgnoresTheProcessLocale) {
   // The windowing toolkit switches the process to the user's locale; a
   // locale with a decimal comma must not leak into the texts.

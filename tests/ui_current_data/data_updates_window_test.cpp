@@ -318,5 +318,42 @@ TEST(DataUpdatesHelp, BothCommandsHaveTheirPages) {
   EXPECT_EQ(FindHelpTopic(topic::EXCHANGE_RATES)->page, "exchange_rates.html");
 }
 
+// Both commands change the tables: the window looks the selected pair up
+// again instead of using the chain it kept, then keeps the new one.
+TEST_F(DataUpdatesWindowTest, EachUpdateMakesTheWindowLookThePairUpAgain) {
+  SetView(WORLD_TIME, "Tokyo", "New York");
+  StartWithUpdates();
+  auto typeLeft = [&](const char* keys) {
+    FocusAndSelectAll(C().leftValue);
+    QTest::keyClicks(C().leftValue, keys);
+  };
+  typeLeft("21:00");
+  ASSERT_EQ(RightText(), "7:00");
+  long long before = session->Engine().lookups;
+  messages.answers = {MsgAnswer::Ok};  // the report
+  Choose(cmd::UPDATE_WORLD_TIME);
+  typeLeft("21:00");
+  EXPECT_EQ(RightText(), "8:00");
+  EXPECT_GT(session->Engine().lookups, before);
+  before = session->Engine().lookups;
+  typeLeft("22:30");
+  EXPECT_EQ(RightText(), "9:30");
+  EXPECT_EQ(session->Engine().lookups, before);
+
+  Window()->Command(cmd::CategoryCommand(CURRENCY));
+  ClickUnit(C().leftUnits, "Euro");
+  ClickUnit(C().rightUnits, "Deutsche Mark");
+  typeLeft("1");
+  ASSERT_EQ(RightText(), "1.96");
+  before = session->Engine().lookups;
+  chooser.file = FIXTURES / "daily.xml";
+  messages.answers = {MsgAnswer::Ok};  // the report
+  Choose(cmd::IMPORT_EXCHANGE_RATES);
+  EXPECT_EQ(LeftUnit(), "Euro");
+  typeLeft("2");
+  EXPECT_EQ(RightText(), "3.91");
+  EXPECT_GT(session->Engine().lookups, before);
+}
+
 }  // namespace
 }  // namespace tolvan

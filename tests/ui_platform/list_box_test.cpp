@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace tolvan {
 namespace {
@@ -155,6 +159,134 @@ TEST(ListBoxMultiple, SelectedRowsComeInListOrder) {
   list.SetRowSelected(4, true);
   EXPECT_EQ(list.SelectedRows(), (std::vector<int>{0, 3, 4}));
   EXPECT_EQ(spy.count(), 4);
+}
+
+// A list selected from code while hidden shows the row once it is shown;
+// the first row brings it back to the top.
+TEST(ListBoxScrollTest, AHiddenListShowsTheSelectedRowWhenShown) {
+  for (int row : {250, 0}) {
+    QWidget top;
+    top.resize(200, 200);
+    ListBox list(&top);
+    list.setGeometry(0, 0, 160, 120);
+    QStringList texts;
+    for (int i = 0; i < 300; ++i) texts << QString::number(100000 + i);
+    list.addItems(texts);
+    list.SetCurrentRow(280);
+    list.SetCurrentRow(row);
+    if (row == 0) {
+      EXPECT_EQ(list.verticalScrollBar()->value(), 0);  // already, not only once shown
+    }
+    top.show();
+    QCoreApplication::processEvents();
+    const QRect shown = list.visualItemRect(list.item(row));
+    EXPECT_TRUE(list.viewport()->rect().contains(shown)) << row << " at " << shown.y();
+    if (row == 0) {
+      EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+    }
+    EXPECT_EQ(list.CurrentRow(), row);
+  }
+}
+
+// What a list shows and holds: texts, bytes, selected rows, the current row.
+struct ListState {
+  std::vector<std::string> texts, bytes;
+  std::vector<int> selected;
+  int current = -1;
+  bool operator==(const ListState&) const = default;
+};
+
+ListState StateOf(const ListBox& list) {
+  ListState s;
+  for (int r = 0; r < list.Count(); ++r) {
+    s.texts.push_back(list.TextAt(r).toStdString());
+    s.bytes.push_back(list.BytesAt(r));
+  }
+  s.selected = list.SelectedRows();
+  s.current = list.currentRow();
+  return s;
+}
+
+std::ostream& operator<<(std::ostream& os, const ListState& s) {
+  for (size_t i = 0; i < s.texts.size(); ++i) {
+    os << s.texts[i] << (s.bytes[i] == s.texts[i] ? "" : "=" + s.bytes[i]) << " ";
+  }
+  os << " selected";
+  for (int r : s.selected) os << ' ' << r;
+  return os << " current " << s.current;
+}
+
+// Random lists of names that often differ in case only, some with bytes
+// that are not their UTF-8, some entries selected and one current; each
+// bulk change against the same changes made one at a time.
+class ListBoxBulkTest : public ::testing::Test {
+ protected:
+  std::mt19937 rng{2022};
+  int Pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+  ListBox::Entry RandomEntry() {
+    static const char* const stems[] = {"ab", "Ab", "AB", "b", "B", "ba", "a", "A", "c", "é"};
+    QString text = QString::fromUtf8(stems[Pick(10)]);
+    if (Pick(3) == 0) text += QString::fromUtf8(stems[Pick(10)]);
+    std::string bytes = text.toUtf8().toStdString();
+    if (Pick(4) == 0) bytes = "\xe9" + std::to_string(Pick(5));  // Windows-1252, not UTF-8
+    return {text, bytes};
+  }
+  // Both lists filled alike one entry at a time, then given the same
+  // selection and current row.
+  void FillAlike(ListBox& a, ListBox& b) {
+    const int n = Pick(12);
+    for (int i = 0; i < n; ++i) {
+      const ListBox::Entry e = RandomEntry();
+      for (ListBox* l : {&a, &b}) l->SetRowBytes(l->AddString(e.text), e.bytes);
+    }
+    for (int r = 0; r < n; ++r) {
+      if (Pick(3) == 0) {
+        a.SetRowSelected(r, true);
+        b.SetRowSelected(r, true);
+      }
+    }
+    if (n > 0 && Pick(4) != 0) {
+      const int c = Pick(n);
+      a.setCurrentRow(c, QItemSelectionModel::NoUpdate);
+      b.setCurrentRow(c, QItemSelectionModel::NoUpdate);
+    }
+  }
+};
+
+TEST_F(ListBoxBulkTest, AddStringsGivesTheListOfAddStringForEach) {
+  for (int t = 0; t < 400; ++t) {
+    const bool sorted = t % 4 != 0;
+    ListBox one(nullptr, sorted, ListBox::Mode::Multiple);
+    ListBox bulk(nullptr, sorted, ListBox::Mode::Multiple);
+    FillAlike(one, bulk);
+    ASSERT_EQ(StateOf(one), StateOf(bulk));
+    std::vector<ListBox::Entry> added;
+    for (int i = 0, n = Pick(12); i < n; ++i) added.push_back(RandomEntry());
+    for (const ListBox::Entry& e : added) one.SetRowBytes(one.AddString(e.text), e.bytes);
+    QSignalSpy spy(&bulk, &ListBox::userSelectionChanged);
+    bulk.AddStrings(added);
+    SCOPED_TRACE(t);
+    ASSERT_EQ(StateOf(bulk), StateOf(one));
+    EXPECT_EQ(spy.count(), 0);
+  }
+}
+
+TEST_F(ListBoxBulkTest, DeleteStringsGivesTheListOfDeleteStringForEach) {
+  for (int t = 0; t < 400; ++t) {
+    ListBox one(nullptr, true, ListBox::Mode::Multiple);
+    ListBox bulk(nullptr, true, ListBox::Mode::Multiple);
+    FillAlike(one, bulk);
+    std::vector<int> rows;
+    for (int r = 0; r < one.Count(); ++r) {
+      if (Pick(t % 5 == 0 ? 1 : 2) == 0) rows.push_back(r);
+    }
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) one.DeleteString(*r);
+    QSignalSpy spy(&bulk, &ListBox::userSelectionChanged);
+    bulk.DeleteStrings(rows);
+    SCOPED_TRACE(t);
+    ASSERT_EQ(StateOf(bulk), StateOf(one));
+    EXPECT_EQ(spy.count(), 0);
+  }
 }
 
 }  // namespace

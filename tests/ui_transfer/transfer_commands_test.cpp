@@ -289,5 +289,27 @@ TEST_F(TransferCommandsTest, CancelledExcatWritesNothingButTheDataFile) {
   EXPECT_EQ(Tables(saved), Tables(Data()));
 }
 
+// The window converts the selected pair with the chain it keeps; an import
+// that links the pair directly makes it look again.
+TEST_F(TransferCommandsTest, AnImportMakesTheWindowLookThePairUpAgain) {
+  SetView(1, "Kilometre", "Centimetre");
+  StartProgram();
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClicks(C().leftValue, "1");
+  ASSERT_EQ(RightText(), "100,000");
+  const long long before = session->Engine().lookups;
+  files.Answer(ImportText("\r\n[Distance]\r\n\"Kilometre\",\"Centimetre\",7,0"));
+  AnswerNew(ID_YES);
+  messages.answers = {MsgAnswer::Yes, MsgAnswer::Ok};  // keep the conversions; Import Complete
+  Run(cmd::IMPORT);
+  ASSERT_TRUE(Shown(MSG_IMPORT_COMPLETE));
+  FocusAndSelectAll(C().leftValue);
+  QTest::keyClicks(C().leftValue, "1");
+  EXPECT_EQ(LeftUnit(), "Kilometre");
+  EXPECT_EQ(RightUnit(), "Centimetre");
+  EXPECT_EQ(RightText(), "7");
+  EXPECT_GT(session->Engine().lookups, before);
+}
+
 }  // namespace
 }  // namespace tolvan

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include "core/settings/profile_store.h"
 #include "core/window/clock_rule.h"
@@ -213,6 +214,87 @@ TEST(FillUnitLists, SameListsAsTheLiteralRuleOnRandomTables) {
   }
   EXPECT_TRUE(FillUnitLists(SampleData(), 1, 4).left.empty());
   EXPECT_TRUE(FillUnitLists(SampleData(), 10, 0).left.empty());
+}
+
+// The entries kept per view: what the literal rule gives for the tables as
+// they are now, through random changes of the tables, views and levels; made
+// again only when a table the view shows has changed.
+TEST(UnitListMemoryTest, KeepsEachViewsEntriesUntilItsTablesChange) {
+  const std::vector<std::string> names = {"a",
+                                          "A",
+                                          "ab",
+                                          "a b",
+                                          "a (Dis)",
+                                          "a  (Dis)",
+                                          "Metre",
+                                          "metre",
+                                          "\xC5ngstr\xF6m",
+                                          "<Current Time>",
+                                          "Hub"};
+  std::mt19937 random(2211);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  auto record = [&] {
+    return MakeConversion(names[pick(names.size())], names[pick(names.size())], 2, 0);
+  };
+  UnitListMemory memory;
+  ConversionData d;
+  for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+    for (int i = 0; i < 6; ++i) d[g].conversions.push_back(record());
+  }
+  int kept = 0;
+  for (int step = 0; step < 3000; ++step) {
+    const Category view = Category(pick(ALL_CATEGORIES + 1));
+    const int level = int(pick(4));
+    SCOPED_TRACE("step " + std::to_string(step));
+    if (pick(3) == 0) {
+      const Category g = Category(pick(CATEGORY_COUNT));
+      switch (pick(5)) {
+        case 0:
+          d[g].conversions.push_back(record());
+          break;
+        case 1:
+          if (!std::as_const(d)[g].conversions.empty()) d[g].conversions.pop_back();
+          break;
+        case 2:
+          AddUnit(d, g, names[pick(names.size())].c_str(), LevelMask(pick(16)));
+          break;
+        case 3:
+          if (!std::as_const(d)[g].units.empty()) d[g].units.front().levels ^= 1;
+          break;
+        default:
+          d = ConversionData(d);  // the same records in another object
+      }
+    }
+    const std::uint64_t before = memory.Generation(view);
+    const EntryList& e = memory.Entries(d, view, level);
+    ASSERT_EQ(e.Strings(), LiteralLists(d, view, level).left) << "view " << view;
+    if (memory.Generation(view) == before) ++kept;
+    // Asked again at once: the same entries, nothing made anew.
+    const std::uint64_t generation = memory.Generation(view);
+    EXPECT_NE(generation, 0u);
+    memory.Entries(d, view, level);
+    EXPECT_EQ(memory.Generation(view), generation);
+  }
+  EXPECT_GT(kept, 200);
+  EXPECT_TRUE(memory.Entries(d, 10, 0).empty());
+  EXPECT_TRUE(memory.Entries(d, 1, 4).empty());
+}
+
+TEST(UnitListMemoryTest, AChangeRemakesOnlyTheViewsThatShowIt) {
+  ConversionData d = SampleData();
+  UnitListMemory memory;
+  for (Category view : {Category(1), WORLD_TIME, ALL_CATEGORIES}) memory.Entries(d, view, 0);
+  const auto distance = memory.Generation(1);
+  const auto worldTime = memory.Generation(WORLD_TIME);
+  const auto all = memory.Generation(ALL_CATEGORIES);
+  d[WORLD_TIME].conversions.push_back(MakeConversion("GMT", "Paris", 1, -60));
+  for (Category view : {Category(1), WORLD_TIME, ALL_CATEGORIES}) memory.Entries(d, view, 0);
+  EXPECT_EQ(memory.Generation(1), distance);
+  EXPECT_NE(memory.Generation(WORLD_TIME), worldTime);
+  EXPECT_NE(memory.Generation(ALL_CATEGORIES), all);
+  // Another level is another list.
+  memory.Entries(d, 1, 1);
+  EXPECT_NE(memory.Generation(1), distance);
 }
 
 TEST(SelectPair, PreferredThenRememberedThenFirst) {

@@ -2,6 +2,7 @@
 #include "core/data/conversion_data.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/platform/text_encoding.h"
 
@@ -21,6 +22,39 @@ ConversionRecord MakeConversion(std::string_view from, std::string_view to, Exte
   r.rate = rate;
   r.offset = offset;
   return r;
+}
+
+ConversionData::ConversionData()
+    : categories(categories_), identity_(std::make_shared<const int>(0)) {}
+
+// A copy is another object: its own identity, its own count.
+ConversionData::ConversionData(const ConversionData& other)
+    : categories(categories_),
+      categories_(other.categories_),
+      identity_(std::make_shared<const int>(0)) {}
+
+ConversionData::ConversionData(ConversionData&& other)
+    : categories(categories_),
+      categories_(std::move(other.categories_)),
+      identity_(std::make_shared<const int>(0)) {
+  other.CountChangeOfAll();
+}
+
+ConversionData& ConversionData::operator=(const ConversionData& other) {
+  categories_ = other.categories_;
+  CountChangeOfAll();
+  return *this;
+}
+
+ConversionData& ConversionData::operator=(ConversionData&& other) {
+  categories_ = std::move(other.categories_);
+  CountChangeOfAll();
+  other.CountChangeOfAll();
+  return *this;
+}
+
+void ConversionData::CountChangeOfAll() {
+  for (std::uint64_t& v : versions_) ++v;
 }
 
 std::optional<int> FindUnit(const ConversionData& data, Category category, std::string_view name) {

@@ -4,6 +4,7 @@
 // table, in insertion order. Table order decides every tie.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -57,12 +58,49 @@ struct CategoryTables {
   std::vector<UnitRecord> units;
 };
 
-// The one database of the program (created by the entry point, passed by reference).
-struct ConversionData {
-  std::array<CategoryTables, CATEGORY_COUNT> categories;
+// Which tables a result was computed from: one category of one ConversionData
+// at one version. Whoever holds a stamp keeps that object's identity alive, so
+// no other object, even one made later at the same address, shows the same
+// stamp.
+struct TablesStamp {
+  std::shared_ptr<const void> owner;  // empty: computed from nothing
+  std::uint64_t version = 0;
+};
 
-  CategoryTables& operator[](Category c) { return categories[c]; }
-  const CategoryTables& operator[](Category c) const { return categories[c]; }
+// The one database of the program (created by the entry point, passed by
+// reference). Each category counts its changes: every access through the
+// non-const operator[] counts as one, and so does every assignment of the
+// whole object, so that results kept from the tables (the engine's chain, the
+// unit lists) are reused only while their category is exactly as it was.
+struct ConversionData {
+  ConversionData();
+  ConversionData(const ConversionData& other);
+  ConversionData(ConversionData&& other);
+  ConversionData& operator=(const ConversionData& other);
+  ConversionData& operator=(ConversionData&& other);
+  ~ConversionData() = default;
+
+  // Reading every category in turn (changes go through operator[]).
+  const std::array<CategoryTables, CATEGORY_COUNT>& categories;
+
+  CategoryTables& operator[](Category c) {
+    ++versions_[c];
+    return categories_[c];
+  }
+  const CategoryTables& operator[](Category c) const { return categories_[c]; }
+
+  TablesStamp Stamp(Category c) const { return TablesStamp{identity_, versions_[c]}; }
+  // Whether category c is still what `stamp` was taken of.
+  bool Unchanged(const TablesStamp& stamp, Category c) const {
+    return stamp.owner.get() == identity_.get() && stamp.version == versions_[c];
+  }
+
+ private:
+  void CountChangeOfAll();
+
+  std::array<CategoryTables, CATEGORY_COUNT> categories_;
+  std::array<std::uint64_t, CATEGORY_COUNT> versions_{};
+  std::shared_ptr<const void> identity_;  // never shared with another ConversionData
 };
 
 // Position of the unit named exactly `name`, or nullopt.

@@ -73,7 +73,7 @@ ParseStatus ReadCounts(std::span<const std::uint8_t> bytes, Counts& counts) {
 }
 
 void EmptyConversions(ConversionData& data) {
-  for (auto& tables : data.categories) Release(tables.conversions);
+  for (Category c = 0; c < CATEGORY_COUNT; ++c) Release(data[c].conversions);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& d
       if (wanted(c)) units[c].resize(counts.units[c]);
     }
   } catch (const std::bad_alloc&) {
-    for (auto& tables : data.categories) Release(tables.units);
+    for (Category c = 0; c < CATEGORY_COUNT; ++c) Release(data[c].units);
     return ParseStatus::NoUnitMemory;
   }
   for (int c = 0; c < CATEGORY_COUNT; ++c) {

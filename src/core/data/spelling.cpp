@@ -86,7 +86,8 @@ UnitRecord NormaliseUnitSpelling(const UnitRecord& record, int countryCode) {
 
 bool NormaliseSpelling(ConversionData& data, int countryCode) {
   bool changed = false;
-  for (auto& tables : data.categories) {
+  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
+    CategoryTables& tables = data[c];
     for (auto& record : tables.conversions) changed |= RespellConversion(record, countryCode);
     for (auto& unit : tables.units) changed |= RespellUnit(unit, countryCode);
   }

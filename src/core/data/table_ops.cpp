@@ -126,9 +126,9 @@ void RemoveAllConversions(ConversionData& data, Category category) {
 }
 
 void ClearAllTables(ConversionData& data) {
-  for (auto& tables : data.categories) {
-    Release(tables.conversions);
-    Release(tables.units);
+  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
+    Release(data[c].conversions);
+    Release(data[c].units);
   }
 }
 

@@ -30,12 +30,45 @@ UserLevelLists FillUserLevelLists(const ConversionData& data, Category category,
   return lists;
 }
 
+namespace {
+
+void SetLevel(UnitRecord& unit, int level, bool intoLevel) {
+  LevelMask& levels = unit.levels;
+  levels = intoLevel ? LevelMask(levels | LevelBit(level)) : LevelMask(levels & ~LevelBit(level));
+}
+
+}  // namespace
+
 bool MoveUnitLevel(ConversionData& data, Category category, int level, std::string_view name,
                    bool intoLevel) {
   const std::optional<int> unit = FindUnit(data, category, name);
   if (!unit) return false;
-  LevelMask& levels = data[category].units[size_t(*unit)].levels;
-  levels = intoLevel ? LevelMask(levels | LevelBit(level)) : LevelMask(levels & ~LevelBit(level));
+  SetLevel(data[category].units[size_t(*unit)], level, intoLevel);
+  return true;
+}
+
+UnitIndex::UnitIndex(const ConversionData& data, Category category)
+    : category_(category), stamp_(data.Stamp(category)) {
+  const auto& units = data[category].units;
+  first_.reserve(units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    first_.emplace(std::string(NameOf(units[i].name)), static_cast<int>(i));  // the first stays
+  }
+}
+
+std::optional<int> UnitIndex::Find(std::string_view name) const {
+  const auto it = first_.find(name);
+  if (it == first_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MoveUnitLevel(ConversionData& data, Category category, int level, UnitIndex& index,
+                   std::string_view name, bool intoLevel) {
+  if (!index.Describes(data, category)) index = UnitIndex(data, category);
+  const std::optional<int> unit = index.Find(name);
+  if (!unit) return false;
+  SetLevel(data[category].units[size_t(*unit)], level, intoLevel);
+  index.stamp_ = data.Stamp(category);  // a mask changed: every unit keeps its place
   return true;
 }
 

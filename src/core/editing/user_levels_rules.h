@@ -3,8 +3,11 @@
 // The rules of Edit User Levels without its window: which category and
 // level it opens on, which unit goes into which list, moving a unit into or
 // out of the level, and where its picture rows and their frames go.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/data/categories.h"
@@ -38,6 +41,34 @@ UserLevelLists FillUserLevelLists(const ConversionData& data, Category category,
 // unit of that name.
 bool MoveUnitLevel(ConversionData& data, Category category, int level, std::string_view name,
                    bool intoLevel);
+
+// The position of the first unit of each name in one category's unit table,
+// found without a walk through the table: made once for the many moves of a
+// dialog, in which only the units' masks change.
+class UnitIndex {
+ public:
+  UnitIndex(const ConversionData& data, Category category);
+  std::optional<int> Find(std::string_view name) const;
+  // Whether it still describes that category of `data`.
+  bool Describes(const ConversionData& data, Category category) const {
+    return category == category_ && data.Unchanged(stamp_, category);
+  }
+
+ private:
+  friend bool MoveUnitLevel(ConversionData&, Category, int, UnitIndex&, std::string_view, bool);
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  Category category_;
+  TablesStamp stamp_;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> first_;
+};
+
+// MoveUnitLevel with the unit found through `index`. An index that no longer
+// describes the category (its tables changed otherwise) is made again first.
+bool MoveUnitLevel(ConversionData& data, Category category, int level, UnitIndex& index,
+                   std::string_view name, bool intoLevel);
 
 // The text beside the pictures: "Category : " and the category's name.
 std::string UserLevelsCategoryText(Category category);

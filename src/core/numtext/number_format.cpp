@@ -240,9 +240,13 @@ std::string FormatNumber(Extended value, int decimals, int cutZeros, bool commas
   const int z = cutZeros;
 
   // 1. Choice of form: G when it is an exponent form that must stay one,
-  // else F, else E (or its plain form) when F is too long.
-  std::string s = FormatExtended("%.19Lg", value);
-  if (s.find('e') == std::string::npos || ExpandExponent(s, d0, z) != s) {
+  // else F, else E (or its plain form) when F is too long. Between 2e-4
+  // and 1e18 the G text (19 digits) is never an exponent form, so it is
+  // not made at all: it would be thrown away for F.
+  const Extended magnitude = std::fabs(value);
+  const bool plainG = magnitude == 0 || (magnitude >= 2e-4L && magnitude < 1e18L);
+  std::string s = plainG ? std::string() : FormatExtended("%.19Lg", value);
+  if (plainG || s.find('e') == std::string::npos || ExpandExponent(s, d0, z) != s) {
     std::string exponentForm;  // E, made only when needed
     s = FormatExtended("%.19Lf", value);
     if (Length(s) + CountShownDecimals(s, d0, z) - 20 > 18) {

@@ -4,7 +4,7 @@
 // runs. Cancel of Quick Edit (however it was opened) and of Edit User Levels
 // puts it back, and a close that comes meanwhile (a stop signal while the
 // command's dialog is open) saves it instead of half the command's work.
-#include <optional>
+#include <memory>
 
 #include "core/data/conversion_data.h"
 
@@ -15,25 +15,25 @@ class TablesBeforeCommand {
   // Keeps a copy of the tables for as long as the returned guard lives.
   class Guard {
    public:
-    explicit Guard(std::optional<ConversionData>& copy) : copy_(copy) {}
+    explicit Guard(std::unique_ptr<ConversionData>& copy) : copy_(copy) {}
     ~Guard() { copy_.reset(); }
     Guard(const Guard&) = delete;
     Guard& operator=(const Guard&) = delete;
 
    private:
-    std::optional<ConversionData>& copy_;
+    std::unique_ptr<ConversionData>& copy_;
   };
   [[nodiscard]] Guard Keep(const ConversionData& tables) {
-    copy_ = tables;
+    copy_ = std::make_unique<ConversionData>(tables);
     return Guard(copy_);
   }
 
   // True while a command runs.
-  bool Kept() const { return copy_.has_value(); }
+  bool Kept() const { return copy_ != nullptr; }
   // Another program's save was taken in while a command runs: the command's
   // Cancel goes back to those tables.
   void Refresh(const ConversionData& tables) {
-    if (copy_) copy_ = tables;
+    if (copy_) *copy_ = tables;
   }
   // Puts the kept tables back; nothing happens when no command runs.
   void PutBack(ConversionData& tables) const {
@@ -41,7 +41,7 @@ class TablesBeforeCommand {
   }
 
  private:
-  std::optional<ConversionData> copy_;
+  std::unique_ptr<ConversionData> copy_;
 };
 
 }  // namespace tolvan

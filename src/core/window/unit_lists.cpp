@@ -46,7 +46,7 @@ class NameTable {
   void Reset(size_t names) {
     size_t size = 16;
     while (size < names * 2) size *= 2;
-    if (size > slots_.size()) {
+    if (size > slots_.size() || generation_ == UINT32_MAX) {
       slots_.assign(size, Slot{});
       generation_ = 0;
     }
@@ -185,28 +185,41 @@ std::vector<std::string> EntryList::Strings() const {
   return out;
 }
 
-EntryList LeftListEntries(const ConversionData& data, Category view, int level) {
+namespace {
+
+// What making a view's entries needs besides the tables.
+struct EntryScratch {
+  NameTable table;
+  std::vector<Candidate> candidates;
+  std::vector<SortKey> keys;
+};
+
+bool ViewAndLevelValid(Category view, int level) {
+  return level >= 0 && level <= 3 && view >= 0 && view <= ALL_CATEGORIES;
+}
+
+// The categories a view shows.
+std::pair<Category, Category> ViewCategories(Category view) {
+  if (view == ALL_CATEGORIES) return {0, CATEGORY_COUNT - 1};
+  return {view, view};
+}
+
+EntryList MakeEntries(EntryScratch& scratch, const ConversionData& data, Category view, int level) {
   EntryList entries;
-  if (level < 0 || level > 3) return entries;
-  Category first = view;
-  Category last = view;
-  if (view == ALL_CATEGORIES) {
-    first = 0;
-    last = CATEGORY_COUNT - 1;
-  } else if (view < 0 || view >= CATEGORY_COUNT) {
-    return entries;
-  }
+  if (!ViewAndLevelValid(view, level)) return entries;
+  const auto [first, last] = ViewCategories(view);
   size_t names = 0;
   for (Category g = first; g <= last; ++g) names += data[g].conversions.size() * 2;
-  std::vector<Candidate> candidates;
+  std::vector<Candidate>& candidates = scratch.candidates;
+  candidates.clear();
   candidates.reserve(names);
-  NameTable table;
   for (Category g = first; g <= last; ++g) {
-    AddCategoryCandidates(data[g], g, view, level, table, candidates);
+    AddCategoryCandidates(data[g], g, view, level, scratch.table, candidates);
   }
   // Sorted once, without regard to case; equal texts keep their table order.
   const EntryOrder order(candidates);
-  std::vector<SortKey> keys(candidates.size());
+  std::vector<SortKey>& keys = scratch.keys;
+  keys.resize(candidates.size());
   for (size_t i = 0; i < keys.size(); ++i) keys[i] = order.Key(static_cast<std::uint32_t>(i));
   std::sort(keys.begin(), keys.end(),
             [&order](const SortKey& a, const SortKey& b) { return order(a, b); });
@@ -215,6 +228,40 @@ EntryList LeftListEntries(const ConversionData& data, Category view, int level) 
   entries.Reserve(keys.size(), bytes);
   for (const SortKey& k : keys) entries.Add(candidates[k.index].name, candidates[k.index].tag);
   return entries;
+}
+
+}  // namespace
+
+EntryList LeftListEntries(const ConversionData& data, Category view, int level) {
+  EntryScratch scratch;
+  return MakeEntries(scratch, data, view, level);
+}
+
+// Kept from one view's entries to the next, so that making them does not ask
+// for (and fault in) fresh memory each time.
+struct UnitListMemory::Scratch : EntryScratch {};
+
+UnitListMemory::UnitListMemory() : scratch_(std::make_unique<Scratch>()) {}
+UnitListMemory::~UnitListMemory() = default;
+
+const EntryList& UnitListMemory::Entries(const ConversionData& data, Category view, int level) {
+  if (!ViewAndLevelValid(view, level)) return none_;
+  Kept& kept = views_[size_t(view)];
+  const auto [first, last] = ViewCategories(view);
+  bool same = kept.generation != 0 && kept.level == level;
+  for (Category g = first; g <= last && same; ++g) same = data.Unchanged(kept.tables[size_t(g)], g);
+  if (same) return kept.entries;
+  kept.generation = 0;
+  kept.entries = MakeEntries(*scratch_, data, view, level);
+  for (Category g = first; g <= last; ++g) kept.tables[size_t(g)] = data.Stamp(g);
+  kept.level = level;
+  kept.generation = ++generations_;
+  return kept.entries;
+}
+
+std::uint64_t UnitListMemory::Generation(Category view) const {
+  if (view < 0 || view > ALL_CATEGORIES) return 0;
+  return views_[size_t(view)].generation;
 }
 
 UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level) {

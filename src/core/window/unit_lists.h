@@ -2,8 +2,10 @@
 #pragma once
 // Which entries the two unit lists of the main window hold, and which pair a
 // fill selects.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,37 @@ class EntryList {
 EntryList LeftListEntries(const ConversionData& data, Category view, int level);
 // Both lists.
 UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level);
+
+// The left list's entries of every view, each kept while the tables it was
+// made from stay as they were (ConversionData::Stamp): filling a view again,
+// or going back to it, does not gather and sort its names again.
+class UnitListMemory {
+ public:
+  UnitListMemory();
+  ~UnitListMemory();
+  UnitListMemory(const UnitListMemory&) = delete;
+  UnitListMemory& operator=(const UnitListMemory&) = delete;
+
+  // LeftListEntries(data, view, level); good until the next call.
+  const EntryList& Entries(const ConversionData& data, Category view, int level);
+  // A number that changes whenever the view's entries are made anew (never
+  // 0): what a caller derives from them stays good while it is the same.
+  std::uint64_t Generation(Category view) const;
+
+ private:
+  struct Kept {
+    std::uint64_t generation = 0;  // 0: nothing kept
+    int level = -1;
+    std::array<TablesStamp, CATEGORY_COUNT> tables;
+    EntryList entries;
+  };
+  struct Scratch;  // buffers reused from one view's entries to the next
+
+  std::array<Kept, ALL_CATEGORIES + 1> views_;
+  std::unique_ptr<Scratch> scratch_;
+  std::uint64_t generations_ = 0;
+  EntryList none_;
+};
 
 // Index of the first entry that begins with `prefix`, ignoring case; -1 when
 // none does or `prefix` is empty.

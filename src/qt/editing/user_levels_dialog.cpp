@@ -134,7 +134,10 @@ void UserLevelsWindow::Fill() {
   // Each entry keeps the unit's own bytes, so that a name that is not UTF-8
   // still finds its unit.
   auto add = [](ListBox* list, const std::vector<std::string>& names) {
-    for (const std::string& name : names) list->SetRowBytes(list->AddString(ToQString(name)), name);
+    std::vector<ListBox::Entry> entries;
+    entries.reserve(names.size());
+    for (const std::string& name : names) entries.push_back({ToQString(name), name});
+    list->AddStrings(entries);
   };
   add(outside_, lists.outside);
   add(inside_, lists.inside);
@@ -155,15 +158,27 @@ void UserLevelsWindow::ChooseLevel(int level) {
   Fill();
 }
 
+UnitIndex& UserLevelsWindow::Index() {
+  std::optional<UnitIndex>& index = indexes_[size_t(editing_.wizardCategory)];
+  if (!index) index.emplace(data_, editing_.wizardCategory);
+  return *index;
+}
+
+// Each list changes in one pass, and each unit is found through the index:
+// moving every unit takes time in proportion to their number.
 void UserLevelsWindow::MoveRows(bool intoLevel, const std::vector<int>& rows) {
   ListBox* from = List(!intoLevel);
   ListBox* to = List(intoLevel);
+  UnitIndex& index = Index();
+  std::vector<ListBox::Entry> moved;
+  moved.reserve(rows.size());
   for (int row : rows) {
-    const std::string name = from->BytesAt(row);
-    to->SetRowBytes(to->AddString(from->TextAt(row)), name);
-    MoveUnitLevel(data_, editing_.wizardCategory, level_, name, intoLevel);
+    ListBox::Entry entry{from->TextAt(row), from->BytesAt(row)};
+    MoveUnitLevel(data_, editing_.wizardCategory, level_, index, entry.bytes, intoLevel);
+    moved.push_back(std::move(entry));
   }
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) from->DeleteString(*row);
+  to->AddStrings(moved);
+  from->DeleteStrings(rows);
 }
 
 void UserLevelsWindow::MoveSelected(bool intoLevel) {

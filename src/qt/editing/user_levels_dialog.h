@@ -6,7 +6,9 @@
 // one of level pictures choose what is shown. Every move changes the unit's
 // LevelMask in the tables at once; the main window saves the data file
 // before the dialog and reads it back when the dialog is cancelled.
+#include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/data/conversion_data.h"
@@ -66,6 +68,8 @@ class UserLevelsWindow : public ProgramDialog {
   void MoveSelected(bool intoLevel);
   void MoveAll(bool intoLevel);
   void MoveFocused(bool intoLevel);
+  // The shown category's units by name, made at its first move.
+  UnitIndex& Index();
 
   ConversionData& data_;
   EditingState& editing_;
@@ -76,6 +80,7 @@ class UserLevelsWindow : public ProgramDialog {
   QLabel* categoryText_ = nullptr;
   PictureRow* categoryRow_ = nullptr;
   PictureRow* levelRow_ = nullptr;
+  std::array<std::optional<UnitIndex>, CATEGORY_COUNT> indexes_;
 };
 
 // Runs the dialog for the main window's view and level (the first category

@@ -3,6 +3,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
@@ -61,6 +62,109 @@ void ListBox::DeleteString(int r) {
   delete takeItem(r);
 }
 
+ListBox::Held ListBox::HeldAt(int r) const {
+  const QListWidgetItem* it = item(r);
+  return Held{it->text(), it->data(Qt::UserRole), it->isSelected()};
+}
+
+void ListBox::AddStrings(const std::vector<Entry>& entries) {
+  if (entries.empty()) return;
+  auto held = [](const Entry& e) {
+    Held h{e.text, QVariant(), false};
+    // Bytes that are the text's own UTF-8 need not be kept (BytesAt gives
+    // them either way).
+    const QByteArray bytes(e.bytes.data(), static_cast<qsizetype>(e.bytes.size()));
+    if (bytes != e.text.toUtf8()) h.bytes = bytes;
+    return h;
+  };
+  // Inserting each entry after the equal ones already there is a stable
+  // insertion sort: the new entries sorted stably, then merged after equal
+  // old ones.
+  std::vector<Held> added;
+  added.reserve(entries.size());
+  for (const Entry& e : entries) added.push_back(held(e));
+  auto less = [](const Held& a, const Held& b) {
+    return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
+  };
+  // (Entries taken from another sorted list come in order already.)
+  if (sorted_ && !std::is_sorted(added.begin(), added.end(), less)) {
+    std::stable_sort(added.begin(), added.end(), less);
+  }
+  const int n = count();
+  const int current = currentRow();
+  std::vector<Held> rows;
+  rows.reserve(size_t(n) + added.size());
+  int newCurrent = -1;
+  size_t next = 0;
+  for (int r = 0; r < n; ++r) {
+    Held old = HeldAt(r);
+    if (sorted_) {
+      while (next < added.size() && less(added[next], old))
+        rows.push_back(std::move(added[next++]));
+    }
+    if (r == current) newCurrent = int(rows.size());
+    rows.push_back(std::move(old));
+  }
+  while (next < added.size()) rows.push_back(std::move(added[next++]));
+  Refill(rows, newCurrent);
+}
+
+void ListBox::DeleteStrings(const std::vector<int>& doomed) {
+  const int n = count();
+  if (doomed.empty()) return;
+  if (int(doomed.size()) >= n) {
+    ResetContent();
+    return;
+  }
+  const int current = currentRow();
+  std::vector<Held> rows;
+  rows.reserve(size_t(n) - doomed.size());
+  int newCurrent = -1;
+  int below = -1;  // a current entry that goes: the first entry left after it
+  size_t next = 0;
+  for (int r = 0; r < n; ++r) {
+    if (next < doomed.size() && doomed[next] == r) {
+      ++next;
+      if (r == current) newCurrent = rows.empty() ? -1 : int(rows.size()) - 1;
+      if (r == current && rows.empty()) below = 0;
+      continue;
+    }
+    if (r == current) newCurrent = int(rows.size());
+    rows.push_back(HeldAt(r));
+  }
+  if (below == 0 && !rows.empty()) newCurrent = 0;
+  Refill(rows, newCurrent);
+}
+
+void ListBox::Refill(const std::vector<Held>& rows, int current) {
+  Quiet q(quiet_);
+  const int scroll = verticalScrollBar()->value();
+  clear();
+  QStringList texts;
+  texts.reserve(qsizetype(rows.size()));
+  for (const Held& h : rows) texts.push_back(h.text);
+  addItems(texts);
+  for (int r = 0; r < int(rows.size()); ++r) {
+    if (rows[size_t(r)].bytes.isValid()) item(r)->setData(Qt::UserRole, rows[size_t(r)].bytes);
+  }
+  QItemSelection selection;  // in runs of neighbours
+  for (int r = 0; r < int(rows.size()); ++r) {
+    if (!rows[size_t(r)].selected) continue;
+    int last = r;
+    while (last + 1 < int(rows.size()) && rows[size_t(last + 1)].selected) ++last;
+    selection.select(model()->index(r, 0), model()->index(last, 0));
+    r = last;
+  }
+  if (!selection.isEmpty()) selectionModel()->select(selection, QItemSelectionModel::Select);
+  if (current >= 0) {
+    selectionModel()->setCurrentIndex(model()->index(current, 0), QItemSelectionModel::NoUpdate);
+  }
+  if (scroll > 0) {
+    doItemsLayout();
+    verticalScrollBar()->setValue(scroll);
+  }
+}
+
 void ListBox::ResetContent() {
   Quiet q(quiet_);
   clear();
@@ -116,7 +220,13 @@ void ListBox::SetCurrentRow(int r) {
     return;
   }
   setCurrentRow(r, QItemSelectionModel::ClearAndSelect);
-  scrollToItem(item(r));
+  if (r == 0 && !isVisible()) {
+    // Where scrolling to the first row always ends, without laying out
+    // every entry of a list that is not on screen.
+    verticalScrollBar()->setValue(0);
+  } else {
+    scrollToItem(item(r));
+  }
 }
 
 std::vector<int> ListBox::SelectedRows() const {

@@ -5,6 +5,7 @@
 // case-insensitive prefix search, and "selection changed" only for the
 // user's own clicks and keys, never for selection made from code.
 #include <QListWidget>
+#include <QVariant>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,21 @@ class ListBox : public QListWidget {
   // returns its row.
   int AddString(const QString& text);
   void DeleteString(int row);  // fires nothing
-  void ResetContent();         // empties the list; fires nothing
+
+  // An entry with the program's own bytes (see SetRowBytes).
+  struct Entry {
+    QString text;
+    std::string bytes;
+  };
+  // The list AddString and SetRowBytes give for each entry in turn, made
+  // in one pass whatever the number of entries. Fires nothing; the entries
+  // already there keep their selection, and the current one stays current.
+  void AddStrings(const std::vector<Entry>& entries);
+  // DeleteString for each of `rows` (ascending, no row twice), in one pass.
+  // The entries left keep their selection; a current entry that goes passes
+  // its place to the nearest entry left above it, else below it.
+  void DeleteStrings(const std::vector<int>& rows);
+  void ResetContent();  // empties the list; fires nothing
   int Count() const { return count(); }
   QString TextAt(int row) const;
   // The program's own bytes of an entry: those given to SetRowBytes (names
@@ -63,6 +78,16 @@ class ListBox : public QListWidget {
   bool viewportEvent(QEvent* event) override;
 
  private:
+  // An entry as the list holds it: text, bytes (when set), selection.
+  struct Held {
+    QString text;
+    QVariant bytes;
+    bool selected = false;
+  };
+  Held HeldAt(int row) const;
+  // Refills the list with `rows`, `current` (or -1) the current row, the
+  // scroll position kept.
+  void Refill(const std::vector<Held>& rows, int current);
   void OnSelectionChanged();
   bool sorted_;
   int quiet_ = 0;  // > 0 while the code itself changes the list

@@ -41,15 +41,20 @@ void UnitSelection::ApplyEditLimits() {
   controls_.rightValue->SetTypingLimit(limit);
 }
 
-// Fills both lists with the entries in their order, one insertion each. The
-// right list is the left one without the clock entries. Names whose bytes
-// are not UTF-8 keep their bytes in the entry, so that the unit is found
-// again by its stored name.
-static void FillBoth(ListBox& left, ListBox& right, const EntryList& entries, Category view) {
-  QStringList l, r;
+// The texts of both lists for the view's entries, in their order; made
+// again only when the entries are. The right list is the left one without
+// the clock entries. Names whose bytes are not UTF-8 keep their bytes in the
+// entry, so that the unit is found again by its stored name.
+const UnitSelection::ListTexts& UnitSelection::Texts(const EntryList& entries) {
+  const Category view = state_.currentCategory;
+  ListTexts& texts = view >= 0 && view <= ALL_CATEGORIES ? texts_[size_t(view)] : noView_;
+  const std::uint64_t generation = lists_.Generation(view);
+  if (texts.generation == generation) return texts;
+  texts = ListTexts{};
+  QStringList& l = texts.left;
+  QStringList& r = texts.right;
   l.reserve(qsizetype(entries.size()));
   r.reserve(qsizetype(entries.size()));
-  std::vector<std::pair<int, int>> bytesRows;  // (left row, right row or -1) of non-ASCII names
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string_view e = entries[i];
     const bool both = !IsClockOnlyEntry(view, e);
@@ -58,11 +63,18 @@ static void FillBoth(ListBox& left, ListBox& right, const EntryList& entries, Ca
     const QString text =
         ascii ? QString::fromLatin1(e.data(), qsizetype(e.size())) : ToQString(std::string(e));
     if (!ascii && ToStdString(text) != e) {
-      bytesRows.emplace_back(int(l.size()), both ? int(r.size()) : -1);
+      texts.bytesRows.emplace_back(int(l.size()), both ? int(r.size()) : -1);
     }
     l.push_back(text);
     if (both) r.push_back(text);
   }
+  texts.generation = generation;
+  return texts;
+}
+
+// Fills both lists, one insertion each.
+static void FillBoth(ListBox& left, ListBox& right, const EntryList& entries, const QStringList& l,
+                     const QStringList& r, const std::vector<std::pair<int, int>>& bytesRows) {
   left.addItems(l);
   right.addItems(r);
   for (auto [leftRow, rightRow] : bytesRows) {
@@ -128,9 +140,11 @@ void UnitSelection::FillUnitLists(const std::string& preferredFrom,
   right.setUpdatesEnabled(false);
   left.ResetContent();
   right.ResetContent();
-  const EntryList entries =
-      LeftListEntries(services_.data, state_.currentCategory, state_.currentLevel);
-  FillBoth(left, right, entries, state_.currentCategory);
+  // Kept from the last fill of the view while its tables are unchanged.
+  const EntryList& entries =
+      lists_.Entries(std::as_const(services_.data), state_.currentCategory, state_.currentLevel);
+  const ListTexts& texts = Texts(entries);
+  FillBoth(left, right, entries, texts.left, texts.right, texts.bytesRows);
   left.setUpdatesEnabled(true);
   right.setUpdatesEnabled(true);
 

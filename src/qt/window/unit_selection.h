@@ -2,9 +2,15 @@
 #pragma once
 // Category, user level and unit selection: filling the two unit lists,
 // remembering each view's pair, the unit-change rule and Tab movement.
+#include <QStringList>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/data/categories.h"
+#include "core/window/unit_lists.h"
 #include "qt/window/main_controls.h"
 #include "qt/window/window_state.h"
 
@@ -48,11 +54,23 @@ class UnitSelection {
   void ShowCategoryAndLevel();
 
  private:
+  // What the two lists are filled with for one view, made from the entries
+  // of one generation of lists_.
+  struct ListTexts {
+    std::uint64_t generation = 0;
+    QStringList left, right;
+    std::vector<std::pair<int, int>> bytesRows;  // (left row, right row or -1)
+  };
+  const ListTexts& Texts(const EntryList& entries);
+
   MainWindowState& state_;
   MainControls& controls_;
   MainWindowServices& services_;
   LiveConversion& live_;
   WorldClock& clock_;
+  UnitListMemory lists_;
+  std::array<ListTexts, ALL_CATEGORIES + 1> texts_;
+  ListTexts noView_;  // no entries
 };
 
 }  // namespace tolvan
