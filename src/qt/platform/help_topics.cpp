@@ -9,7 +9,7 @@ namespace {
 
 // Topic numbers as the windows set them: the main window and its menus, the
 // editing dialogs and the pages of the Guidesters, the import and export
-// commands, the World Time and exchange-rate commands (120, 121). 0 is the
+// commands, the World Time and exchange-rate commands (120 to 122). 0 is the
 // topic before anything has set one.
 constexpr HelpTopic kTopics[] = {
     {0, "main_window.html", ""},
@@ -45,6 +45,7 @@ constexpr HelpTopic kTopics[] = {
     {108, "export_user_levels.html", ""},
     {120, "update_world_time.html", ""},
     {121, "exchange_rates.html", ""},
+    {122, "update_exchange_rates.html", ""},
 };
 
 // The contents list: first how to start and the main window, then the
@@ -65,6 +66,8 @@ constexpr std::string_view kPages[] = {
     "export.html",
     "export_user_levels.html",
     "exchange_rates.html",
+    "update_exchange_rates.html",
+    "automatic_rates.html",
     "preferences.html",
     "recent.html",
     "edit_menu.html",

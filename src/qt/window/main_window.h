@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "qt/window/calculator_panel.h"
 #include "qt/window/clipboard_commands.h"
@@ -29,7 +30,10 @@ namespace tolvan {
 
 class PictureCache;
 
-class MainWindow : public QMainWindow, private ClientHost, private CalculatorHost {
+class MainWindow : public QMainWindow,
+                   private ClientHost,
+                   private CalculatorHost,
+                   private UpdatesWindow {
   Q_OBJECT
  public:
   explicit MainWindow(MainWindowServices services, MainWindowFeatures features = {});
@@ -95,6 +99,14 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   // CalculatorHost
   void SetCalculatorShown(bool shown) override;
 
+  // UpdatesWindow
+  bool TablesBusy() const override;
+  void HoldTableCommands(bool on) override;
+  void TablesChanged() override;
+  void ShowStatus(int text, int resting) override;
+  void SetStatusAddition(int text, const std::string& addition) override;
+  QWidget& PaintedWidget() override;
+
   void ApplyWidth();
   void ReadDisplaySettingsAgain();
   bool RunFeatureCommand(int command);
@@ -124,6 +136,9 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   // that comes meanwhile (a stop signal while its dialog is open) saves
   // these, as the command's Cancel would leave them, not half its work.
   std::optional<ConversionData> tablesBeforeCommand_;
+  // The commands a running fetch of exchange rates grayed, to be enabled again.
+  std::vector<int> heldCommands_;
+  bool tableCommandsHeld_ = false;
 };
 
 }  // namespace tolvan

@@ -93,6 +93,7 @@ void StatusLine::Place(const QRect& textRect) {
 }
 
 void StatusLine::Show(int text) {
+  if (text == STATUS_BLANK) text = resting_;
   // The same text again, or the blank line again, draws nothing.
   if (text == textId_) return;
   textId_ = text;
@@ -101,9 +102,31 @@ void StatusLine::Show(int text) {
   view_->setAccessibleDescription(Text());
 }
 
+void StatusLine::SetAddition(int text, const QString& addition) {
+  QString& stored = additions_[text];
+  if (stored == addition) return;
+  stored = addition;
+  laidOut_.erase(text);
+  if (text == textId_) {
+    ++draws_;
+    client_.update(rect_);
+    view_->setAccessibleDescription(Text());
+  }
+}
+
+void StatusLine::SetResting(int text) {
+  const bool blank = textId_ == resting_ || textId_ <= 0;
+  resting_ = text;
+  if (blank) Show(STATUS_BLANK);
+}
+
 QString StatusLine::Text() const {
   if (textId_ <= 0) return {};
-  return QString::fromStdString(StringText(textId_)).replace("&&", "&");
+  QString text = QString::fromStdString(StringText(textId_)).replace("&&", "&");
+  if (auto it = additions_.find(textId_); it != additions_.end() && !it->second.isEmpty()) {
+    text += QLatin1Char(' ') + it->second;
+  }
+  return text;
 }
 
 void StatusLine::Paint(QPainter& painter) const {
@@ -118,7 +141,11 @@ void StatusLine::Paint(QPainter& painter) const {
     // As with ampersand processing: "&&" shows one ampersand. The padding
     // only covered a shorter text; here the whole place is painted.
     QString shown = QString::fromStdString(LoadStringResource(textId_, STATUS_TEXT_CHARS));
-    it->second.setText(shown.trimmed().replace("&&", "&"));
+    shown = shown.trimmed().replace("&&", "&");
+    if (auto a = additions_.find(textId_); a != additions_.end() && !a->second.isEmpty()) {
+      shown += QLatin1Char(' ') + a->second;
+    }
+    it->second.setText(shown);
     it->second.setTextFormat(Qt::PlainText);
     it->second.setPerformanceHint(QStaticText::AggressiveCaching);
   }
