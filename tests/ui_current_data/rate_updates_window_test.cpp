@@ -286,7 +286,7 @@ TEST_F(RateUpdatesWindowTest, TheAutomaticUpdateStartsAfterTheFirstPaintAndAsksN
   EXPECT_EQ(Rate("Japanese yen"), 172.49L);
   EXPECT_EQ(Window()->Status().TextId(), STATUS_RATES_FETCHED);
   EXPECT_EQ(ToStdString(Window()->Status().Text()),
-            "The exchange rates have been brought up to date. Rates of 15 July 2026.");
+            "Exchange rates updated. Rates of 15 July 2026.");
   const auto left = Entries(*C().leftUnits);
   EXPECT_NE(std::find(left.begin(), left.end(), "Japanese yen"), left.end());
   // Current now: the next look in three hours, and a look then asks nothing
@@ -327,8 +327,8 @@ TEST_F(RateUpdatesWindowTest, ADeadServerLeavesStartAndTablesAsTheyWere) {
   EXPECT_EQ(test::ReadText(DataPath()), data);
   EXPECT_EQ(session->Data()[CURRENCY].conversions.size(), tables[CURRENCY].conversions.size());
   EXPECT_EQ(ToStdString(Window()->Status().Text()),
-            "The exchange rates could not be brought up to date: the server 127.0.0.1 refused "
-            "the connection. Tolvan tries again later.");
+            "Exchange rates not updated: the server 127.0.0.1 refused the connection. Tolvan "
+            "tries again later.");
   // Tried again in half an hour, not sooner.
   EXPECT_EQ(Timer(), 30 * 60 * 1000);
   Rates().TimerTick();

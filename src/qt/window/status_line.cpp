@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -88,6 +89,10 @@ void StatusLine::WatchMenus(QMenuBar& bar) {
 }
 
 void StatusLine::Place(const QRect& textRect) {
+  // Texts with an addition are fitted to the width.
+  if (textRect.width() != rect_.width()) {
+    for (const auto& [text, addition] : additions_) laidOut_.erase(text);
+  }
   rect_ = textRect;
   view_->setGeometry(textRect);
 }
@@ -143,7 +148,15 @@ void StatusLine::Paint(QPainter& painter) const {
     QString shown = QString::fromStdString(LoadStringResource(textId_, STATUS_TEXT_CHARS));
     shown = shown.trimmed().replace("&&", "&");
     if (auto a = additions_.find(textId_); a != additions_.end() && !a->second.isEmpty()) {
-      shown += QLatin1Char(' ') + a->second;
+      // A short addition (a date) stays whole: the text before it gives way
+      // when both do not fit.
+      const QFontMetrics metrics(font_);
+      const QString after = QLatin1Char(' ') + a->second;
+      const int room = rect_.width() - metrics.horizontalAdvance(after);
+      if (metrics.horizontalAdvance(shown + after) > rect_.width() && room > rect_.width() / 2) {
+        shown = metrics.elidedText(shown, Qt::ElideRight, room);
+      }
+      shown += after;
     }
     it->second.setText(shown);
     it->second.setTextFormat(Qt::PlainText);
