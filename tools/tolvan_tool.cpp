@@ -24,7 +24,10 @@ constexpr const char* COMMANDS =
     "  import FILE                  import a conversion or user-level file\n"
     "  export FILE                  export conversions or user levels\n"
     "  world-time [--at WHEN]       bring World Time up to date from the system's time zones\n"
-    "  rates FILE                   set exchange rates from a published euro reference-rate file\n";
+    "  rates FILE                   set exchange rates from a published euro reference-rate file\n"
+    "  rates --fetch [--if-stale]   fetch the day's exchange rates from the publisher and set "
+    "them\n"
+    "  rates --show                 the date of the exchange rates set last\n";
 constexpr const char* MORE = "'tolvan-tool COMMAND --help' tells more about each.\n";
 
 void PrintUsage(std::ostream& out) {

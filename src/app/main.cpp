@@ -19,6 +19,7 @@
 #include "qt/editing/editing_dialogs.h"
 #include "qt/platform/qt_clock.h"
 #include "qt/platform/qt_file_dialogs.h"
+#include "qt/platform/qt_http_fetch.h"
 #include "qt/platform/qt_message_boxes.h"
 #include "qt/platform/qt_services.h"
 #include "qt/platform/qt_single_instance.h"
@@ -114,9 +115,14 @@ int main(int argc, char** argv) {
                                    session.Services(), fileDialogs);
   QtTimeZones timeZones;
   QtRateFileChooser rateFiles;
+  QtHttpFetch http;
   ProgramDataUpdates updates(session.Settings(), session.Data(), session.File(), messages,
                              timeZones, rateFiles, services.countryCode);
   updates.SetDataFileMadeNow(made == MakeDataResult::Made);
+  updates.SetRateFetching(RateFetching{http, timers, cursor});
+  timers.SetHandler(RATE_UPDATES, [&updates](int) {
+    if (updates.Rates()) updates.Rates()->TimerTick();
+  });
   ProgramEditingDialogs editing(services, session.Settings(), session.Data());
   if (!session.Start(MainWindowFeatures{&editing, &preferences, &transfer, &updates})) return 0;
   messages.SetOwner(session.Window());
@@ -138,5 +144,6 @@ int main(int argc, char** argv) {
   int result = session.Run();
   timers.SetHandler(MAIN_WINDOW, {});
   timers.SetHandler(EDITING_DIALOG, {});
+  timers.SetHandler(RATE_UPDATES, {});
   return result;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "tests/support/local_rate_server.h"
 #include "tests/support/pipe_guard.h"
 #include "tests/support/test_support.h"
 
@@ -28,8 +29,9 @@ class ToolCurrentTest : public ::testing::Test {
   std::filesystem::path fixtures = CURRENT_DATA_FIXTURES;
   std::filesystem::path dataset = TOLVAN_DATASET_DIR;
 
-  ToolResult Tool(const std::vector<std::string>& args) {
-    std::string command = "'" TOLVAN_TOOL "'";
+  // `environment`: assignments put before the command ("http_proxy=...").
+  ToolResult Tool(const std::vector<std::string>& args, const std::string& environment = "") {
+    std::string command = environment + " '" TOLVAN_TOOL "'";
     for (const auto& a : args) command += " '" + a + "'";
     command += " < /dev/null > '" + folder.File("out.txt").string() + "' 2> '" +
                folder.File("err.txt").string() + "'";
@@ -131,6 +133,8 @@ TEST_F(ToolCurrentTest, RatesThenEuroToYen) {
             "Exchange rates of 15 July 2026: 2 rates set in Currency & Commodities, each to 1 "
             "Euro.\nSkipped, codes Tolvan does not know: XAU.\nKept, rates fixed by law: BGN.\n");
   EXPECT_NE(Export("0").find("\"Euro\",\"Bulgarian lev\",1.95583\r\n"), std::string::npos);
+  // The date of the file's rates is kept.
+  EXPECT_NE(ReadText(ini).find("RatesDate=2026-07-15\n"), std::string::npos);
 }
 
 TEST_F(ToolCurrentTest, AFaultyRateFileChangesNothing) {
@@ -214,6 +218,124 @@ TEST_F(ToolCurrentTest, UsageAndMissingData) {
   r = Tool(With({"rates", (fixtures / "daily.xml").string()}));
   EXPECT_EQ(r.status, 1);
   EXPECT_FALSE(std::filesystem::exists(dat));
+}
+
+class ToolFetchTest : public ToolCurrentTest {
+ protected:
+  void SetUp() override {
+    if (!Built()) GTEST_SKIP() << "rates is not part of this build";
+    server = Serve();
+    ASSERT_TRUE(server->Started());
+    Data("currency.tvl");
+  }
+  std::unique_ptr<test::LocalRateServer> Serve(bool proxy = false) {
+    test::RateServerOptions options;
+    options.root = fixtures;
+    options.proxy = proxy;
+    return std::make_unique<test::LocalRateServer>(TOLVAN_PYTHON, TOLVAN_RATE_SERVER, options,
+                                                   folder.Path());
+  }
+  ToolResult Fetch(const std::string& path, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"rates", "--fetch", "--url", server->Url(path)};
+    args.insert(args.end(), more.begin(), more.end());
+    return Tool(With(args));
+  }
+  std::unique_ptr<test::LocalRateServer> server;
+};
+
+TEST_F(ToolFetchTest, FetchSetsTheRatesAndKeepsTheirDate) {
+  ToolResult r = Fetch("/daily.xml");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Exchange rates of 15 July 2026: 4 rates set in Currency & Commodities, each to 1 "
+            "Euro.\nNew units: Japanese yen, Swiss franc.\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(Export("0").find("\"Euro\",\"Japanese yen\",172.49\r\n"), std::string::npos);
+  EXPECT_NE(ReadText(ini).find("RatesDate=2026-07-15\n"), std::string::npos);
+  r = Tool({"rates", "--show", "--settings", ini.string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Rates of 15 July 2026. Newer rates are out: the publisher's last "
+                        "working day is ",
+                        0),
+            0u)
+      << r.out;
+  EXPECT_NE(r.out.find("\nRatesUrl=https://www.ecb.europa.eu/stats/eurofxref/"
+                       "eurofxref-daily.xml\nAutoUpdateRates=0\n"),
+            std::string::npos)
+      << r.out;
+
+  // Without --url: the address in the settings file; through the proxy
+  // that http_proxy names (the host exists nowhere else).
+  auto proxy = Serve(true);
+  test::WriteText(ini, "[Tolvan]\nRatesUrl=http://rates.invalid/daily.xml\n");
+  r = Tool(With({"rates", "--fetch"}), "http_proxy=" + proxy->Url(""));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(proxy->Requests(), (std::vector<std::string>{"GET http://rates.invalid/daily.xml"}));
+}
+
+TEST_F(ToolFetchTest, EveryFailedFetchSaysWhyAndChangesNothing) {
+  const std::string data = ReadText(dat);
+  const std::string settings = ReadText(ini);
+  struct Case {
+    const char* path;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"/status/404", "fetched from\n@\nThe server answered 404 Not Found.\n"},
+      {"/status/500", "fetched from\n@\nThe server answered 500 Internal Server Error.\n"},
+      {"/silent", "fetched from\n@\nNo answer within 0.3 seconds.\n"},
+      {"/cut/daily.xml",
+       "fetched from\n@\nThe answer was cut short: 268 of its 537 bytes "
+       "arrived.\n"},
+      {"/big",
+       "fetched from\n@\nThe answer would be 5,000,000 bytes, more than the 1,048,576 "
+       "allowed.\n"},
+      {"/html", "read from\n@\nLine 1: this is not a published rate file"},
+      {"/not-a-number.xml", "read from\n@\nLine 10: the Cube element of JPY has the rate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ToolResult r = Fetch(c.path, {"--timeout", "0.3"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    std::string why = c.why;
+    why.replace(why.find('@'), 1, server->Url(c.path));
+    EXPECT_EQ(r.err.rfind("The exchange rates could not be " + why, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("\nNothing has been changed.\n"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadText(dat), data);
+    EXPECT_EQ(ReadText(ini), settings);
+  }
+}
+
+TEST_F(ToolFetchTest, IfStaleFetchesOnlyRatesOlderThanThePublishersLastDay) {
+  // Dated after any last working day: current, and nothing is asked for.
+  test::WriteText(ini, "[Tolvan]\nRatesDate=9999-12-31\n");
+  ToolResult r = Fetch("/daily.xml", {"--if-stale"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "The exchange rates of 31 December 9999 are current: nothing was fetched.\n");
+  EXPECT_TRUE(server->Requests().empty());
+  // Older: fetched.
+  test::WriteText(ini, "[Tolvan]\nRatesDate=2000-01-03\n");
+  r = Fetch("/daily.xml", {"--if-stale"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(server->Requests(), (std::vector<std::string>{"GET /daily.xml"}));
+  EXPECT_NE(ReadText(ini).find("RatesDate=2026-07-15\n"), std::string::npos);
+}
+
+TEST_F(ToolFetchTest, OptionsThatDoNotGoTogether) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"rates", "--fetch", "a.xml"},
+                                             {"rates", "--url", "http://127.0.0.1/x", "a.xml"},
+                                             {"rates", "--if-stale", "a.xml"},
+                                             {"rates", "--fetch", "--timeout", "0"},
+                                             {"rates", "--fetch", "--timeout", "soon"},
+                                             {"rates", "--show", "a.xml"},
+                                             {"rates", "--show", "--fetch"}}) {
+    const ToolResult r = Tool(args);
+    EXPECT_EQ(r.status, 2) << args[1];
+    EXPECT_NE(r.err.find("usage: tolvan-tool rates"), std::string::npos) << r.err;
+  }
+  EXPECT_TRUE(server->Requests().empty());
 }
 
 }  // namespace

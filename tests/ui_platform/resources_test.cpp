@@ -32,6 +32,7 @@ TEST(MainMenu, EveryCommandWithItsExactText) {
       {0, 40035, "&Export"},
       {0, 40050, "Export &User Levels"},
       {0, 40061, "Import Exchange &Rates..."},
+      {0, 40063, "Up&date Exchange Rates"},
       {0, 40038, "&Preferences..."},
       {0, 40003, "E&xit\tAlt+X"},
       {1, 40030, "Copy &Left\tShift+C"},
@@ -70,10 +71,10 @@ TEST(MainMenu, EveryCommandWithItsExactText) {
     EXPECT_TRUE(FindMenuAction(bar, id)->isCheckable());
   }
   // The editing lock: the nine commands that edit, import and export, and
-  // the two that set rates and World Time offsets.
+  // the three that set rates and World Time offsets.
   const std::set<int> lock(EditLockCommands().begin(), EditLockCommands().end());
   EXPECT_EQ(lock, (std::set<int>{40006, 40007, 40008, 40036, 40049, 40001, 40035, 40051, 40050,
-                                 40061, 40062}));
+                                 40061, 40062, 40063}));
   for (int id : lock) EXPECT_NE(FindMenuAction(bar, id), nullptr) << id;
   EXPECT_EQ(FindMenuAction(bar, 4242), nullptr);
 }
@@ -102,13 +103,14 @@ TEST(MainMenu, PopupsInOrderAndNoRegisteredShortcuts) {
     EXPECT_TRUE(FindMenuAction(bar, item.id)->shortcut().isEmpty()) << item.id;
     EXPECT_TRUE(ids.insert(item.id).second) << "two items with " << item.id;
   }
-  // Exchange rates come after the imports and exports; World Time closes
-  // the Edit menu after a separator of its own.
+  // Exchange rates, imported then fetched, come after the imports and
+  // exports; World Time closes the Edit menu after a separator of its own.
   QList<QAction*> fileItems = MenuBarPopup(bar, 0)->actions();
-  ASSERT_GE(fileItems.size(), 6);
+  ASSERT_GE(fileItems.size(), 7);
   EXPECT_EQ(fileItems[3]->data().toInt(), 40050);
   EXPECT_EQ(fileItems[4]->data().toInt(), 40061);
-  EXPECT_TRUE(fileItems[5]->isSeparator());
+  EXPECT_EQ(fileItems[5]->data().toInt(), 40063);
+  EXPECT_TRUE(fileItems[6]->isSeparator());
   QList<QAction*> edit = MenuBarPopup(bar, 1)->actions();
   ASSERT_GE(edit.size(), 3);
   EXPECT_EQ(edit[edit.size() - 3]->data().toInt(), 40049);

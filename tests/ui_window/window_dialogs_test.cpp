@@ -97,7 +97,7 @@ TEST_F(AroundDialogsTest, CommandsOfLaterFeaturesDoNothingYet) {
   // Without the features the program gives it; the Help menu and F1 ask
   // the help engine (see the status-line tests).
   for (int c : {40001, 40006, 40007, 40008, 40035, 40036, 40037, 40038, 40049, 40050, 40051, 40061,
-                40062}) {
+                40062, 40063}) {
     Window()->Command(c);
   }
   EXPECT_TRUE(messages.shown.empty());

@@ -122,6 +122,13 @@ std::string LongDateText(const CivilDate& date) {
          std::to_string(date.year);
 }
 
+std::string IsoDateText(const CivilDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year % 10000, date.month % 100,
+                date.day % 100);
+  return text;
+}
+
 std::optional<UtcSeconds> ParseMoment(std::string_view text) {
   if (text.size() < 16) return std::nullopt;
   auto date = ParseIsoDate(text.substr(0, 10));

@@ -30,6 +30,8 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text);
 std::optional<CivilDate> ParseLongDate(std::string_view text);
 // "15 July 2026".
 std::string LongDateText(const CivilDate& date);
+// "2026-07-15".
+std::string IsoDateText(const CivilDate& date);
 
 // An ISO 8601 date and time that says its zone: YYYY-MM-DDTHH:MM[:SS[.fff]]
 // followed by Z or an offset +HH:MM, +HHMM or +HH (or -). Nothing for

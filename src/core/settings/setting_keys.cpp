@@ -13,7 +13,7 @@ namespace {
 
 constexpr int NONE = NO_FIRST_RUN_VALUE;
 
-constexpr std::array<IntSettingInfo, 28> TABLE = {{
+constexpr std::array<IntSettingInfo, 29> TABLE = {{
     {IntSetting::CurrentCategory, SECTION_TOLVAN, KEY_CATEGORY, 0, 1},
     {IntSetting::UserLevel, SECTION_TOLVAN, KEY_USER_LEVEL, 0, 1},
     {IntSetting::Calculator, SECTION_TOLVAN, KEY_CALCULATOR, 0, 0},
@@ -42,6 +42,15 @@ constexpr std::array<IntSettingInfo, 28> TABLE = {{
     {IntSetting::TimeOffsetOn, SECTION_TOLVAN, KEY_TIME_OFFSET_ON, 0, NONE},
     {IntSetting::OffsetToGMT, SECTION_TOLVAN, KEY_OFFSET_TO_GMT, 4, NONE},
     {IntSetting::FollowDaylightSaving, SECTION_TOLVAN, KEY_FOLLOW_DAYLIGHT_SAVING, 0, NONE},
+    {IntSetting::AutoUpdateRates, SECTION_TOLVAN, KEY_AUTO_UPDATE_RATES, 0, NONE},
+}};
+
+// The euro foreign exchange reference rates of the publisher's last working
+// day, the daily XML form.
+constexpr std::array<TextSettingInfo, 2> TEXT_TABLE = {{
+    {TextSetting::RatesUrl, SECTION_TOLVAN, KEY_RATES_URL,
+     "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml", 1024},
+    {TextSetting::RatesDate, SECTION_TOLVAN, KEY_RATES_DATE, "", 32},
 }};
 
 // The enum's order is the table's order.
@@ -52,6 +61,13 @@ constexpr bool TableInEnumOrder() {
   return true;
 }
 static_assert(TableInEnumOrder());
+constexpr bool TextTableInEnumOrder() {
+  for (size_t i = 0; i < TEXT_TABLE.size(); ++i) {
+    if (static_cast<size_t>(TEXT_TABLE[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(TextTableInEnumOrder());
 
 std::string Numbered(std::string_view pattern, int number) {
   return std::string(pattern) + std::to_string(number);
@@ -70,7 +86,7 @@ std::string RecentToKey(int number) { return Numbered("To", number); }
 std::string RecentCatKey(int number) { return Numbered("Cat", number); }
 std::string RecentUseKey(int number) { return Numbered("Use", number); }
 
-const std::array<IntSettingInfo, 28>& IntSettings() { return TABLE; }
+const std::array<IntSettingInfo, 29>& IntSettings() { return TABLE; }
 
 const IntSettingInfo& Info(IntSetting setting) { return TABLE[static_cast<size_t>(setting)]; }
 
@@ -82,6 +98,23 @@ int ReadSetting(const ProfileStore& store, IntSetting setting) {
 bool WriteSetting(ProfileStore& store, IntSetting setting, int value) {
   const IntSettingInfo& info = Info(setting);
   return store.WriteInt(info.section, info.key, value);
+}
+
+const std::array<TextSettingInfo, 2>& TextSettings() { return TEXT_TABLE; }
+
+const TextSettingInfo& Info(TextSetting setting) {
+  return TEXT_TABLE[static_cast<size_t>(setting)];
+}
+
+std::string ReadSetting(const ProfileStore& store, TextSetting setting) {
+  const TextSettingInfo& info = Info(setting);
+  std::string value = store.ReadText(info.section, info.key, info.missing, info.capacity);
+  return value.empty() ? std::string(info.missing) : value;
+}
+
+bool WriteSetting(ProfileStore& store, TextSetting setting, std::string_view value) {
+  const TextSettingInfo& info = Info(setting);
+  return store.WriteText(info.section, info.key, value);
 }
 
 bool ReadFlag(const ProfileStore& store, IntSetting setting) {

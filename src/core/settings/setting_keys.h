@@ -42,6 +42,12 @@ inline constexpr std::string_view KEY_TIME_OFFSET_ON = "TimeOffsetOn";
 inline constexpr std::string_view KEY_OFFSET_TO_GMT = "OffsetToGMT";
 // 1: World Time follows summer time, brought up to date at every start.
 inline constexpr std::string_view KEY_FOLLOW_DAYLIGHT_SAVING = "FollowDaylightSaving";
+// Exchange rates from the publisher: where Update Exchange Rates fetches
+// them, the date of the rates set last (YYYY-MM-DD), and 1 when they are
+// kept current by themselves (0, or missing before the user was asked).
+inline constexpr std::string_view KEY_RATES_URL = "RatesUrl";
+inline constexpr std::string_view KEY_RATES_DATE = "RatesDate";
+inline constexpr std::string_view KEY_AUTO_UPDATE_RATES = "AutoUpdateRates";
 // Key of section Import/Export (besides Level1..Level4).
 inline constexpr std::string_view KEY_AUTO_NEW_CONVERSIONS = "AutoNewConversions";
 // Keys of every view section (besides UserLevel).
@@ -91,6 +97,7 @@ enum class IntSetting {
   TimeOffsetOn,
   OffsetToGMT,
   FollowDaylightSaving,
+  AutoUpdateRates,
 };
 
 inline constexpr int NO_FIRST_RUN_VALUE = -32768;
@@ -104,7 +111,7 @@ struct IntSettingInfo {
 };
 
 // The table, in the order of the first-run writes.
-const std::array<IntSettingInfo, 28>& IntSettings();
+const std::array<IntSettingInfo, 29>& IntSettings();
 const IntSettingInfo& Info(IntSetting setting);
 
 // The stored value, or the key's missing default. No range rule applied.
@@ -116,6 +123,25 @@ bool ReadFlag(const ProfileStore& store, IntSetting setting);
 // Import/Export Level1..4 for level index 0..3 (and UserLevels the same).
 IntSetting ImportLevelSetting(int level);
 IntSetting UserLevelsSetting(int level);
+
+// The text keys with fixed names, their defaults and capacities.
+enum class TextSetting {
+  RatesUrl,   // the publisher's daily file unless the user wrote another address
+  RatesDate,  // empty: no rates set yet by a command that knows their date
+};
+
+struct TextSettingInfo {
+  TextSetting id;
+  std::string_view section;
+  std::string_view key;
+  std::string_view missing;  // a missing key, or one left empty, reads as this
+  int capacity;              // of the stored text, terminating zero included
+};
+
+const std::array<TextSettingInfo, 2>& TextSettings();
+const TextSettingInfo& Info(TextSetting setting);
+std::string ReadSetting(const ProfileStore& store, TextSetting setting);
+bool WriteSetting(ProfileStore& store, TextSetting setting, std::string_view value);
 
 // Readers with the range rules.
 Category ReadStartCategory(const ProfileStore& store);  // Category − 1, outside 0..9 → 0

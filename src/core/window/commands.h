@@ -72,11 +72,13 @@ inline constexpr int IMPORT_USER_LEVELS = 40051;
 // summer time. Numbers of their own, clear of the others.
 inline constexpr int IMPORT_EXCHANGE_RATES = 40061;
 inline constexpr int UPDATE_WORLD_TIME = 40062;
+// File: exchange rates fetched from the publisher.
+inline constexpr int UPDATE_EXCHANGE_RATES = 40063;
 
 // The commands grayed for the whole run when the setting "Edit" is 0: the
-// nine that edit, import or export conversions and user levels, and the two
-// that bring in exchange rates and World Time offsets, which change the
-// tables as an import does.
+// nine that edit, import or export conversions and user levels, and the
+// three that bring in exchange rates and World Time offsets, which change
+// the tables as an import does.
 inline constexpr int EDIT_LOCK[] = {NEW_CONVERSION,
                                     EDIT_CONVERSION,
                                     DELETE_CONVERSION,
@@ -87,7 +89,8 @@ inline constexpr int EDIT_LOCK[] = {NEW_CONVERSION,
                                     IMPORT_USER_LEVELS,
                                     EXPORT_USER_LEVELS,
                                     IMPORT_EXCHANGE_RATES,
-                                    UPDATE_WORLD_TIME};
+                                    UPDATE_WORLD_TIME,
+                                    UPDATE_EXCHANGE_RATES};
 
 inline constexpr int CategoryCommand(int view) { return CATEGORY_FIRST + view; }
 inline constexpr int LevelCommand(int level) { return LEVEL_FIRST + level; }

@@ -33,11 +33,13 @@ constexpr MenuStatusRow kMenuTable[] = {
     {cmd::EDIT_USER_LEVELS, cmd::EDIT_USER_LEVELS, 49, 0, topic::EDIT_USER_LEVELS},
     {cmd::EXPORT_USER_LEVELS, cmd::EXPORT_USER_LEVELS, 48, 0, topic::EXPORT_USER_LEVELS},
     {cmd::IMPORT_USER_LEVELS, cmd::IMPORT_USER_LEVELS, 47, 0, topic::IMPORT_USER_LEVELS},
-    // The two commands that bring the data up to date, with texts of their own.
+    // The commands that bring the data up to date, with texts of their own.
     {cmd::IMPORT_EXCHANGE_RATES, cmd::IMPORT_EXCHANGE_RATES, STATUS_EXCHANGE_RATES, 0,
      topic::EXCHANGE_RATES},
     {cmd::UPDATE_WORLD_TIME, cmd::UPDATE_WORLD_TIME, STATUS_UPDATE_WORLD_TIME, 0,
      topic::UPDATE_WORLD_TIME},
+    {cmd::UPDATE_EXCHANGE_RATES, cmd::UPDATE_EXCHANGE_RATES, STATUS_UPDATE_EXCHANGE_RATES, 0,
+     topic::UPDATE_EXCHANGE_RATES},
 };
 
 // File, Edit, Category, View, Help.

@@ -12,9 +12,19 @@ namespace tolvan {
 
 inline constexpr int STATUS_BLANK = -1;  // no text: the line is blank
 // The status texts of the commands that bring the data up to date (the
-// string table's 90 and 91, beside the texts 1 … 49).
+// string table's 90 to 92, beside the texts 1 … 49).
 inline constexpr int STATUS_EXCHANGE_RATES = 90;
 inline constexpr int STATUS_UPDATE_WORLD_TIME = 91;
+inline constexpr int STATUS_UPDATE_EXCHANGE_RATES = 92;
+// What the line says of a fetch of the exchange rates: while it runs, when
+// it failed (the reason follows), when it set them (their date follows),
+// when it was cancelled.
+inline constexpr int STATUS_FETCHING_RATES = 93;
+inline constexpr int STATUS_RATES_NOT_FETCHED = 94;
+inline constexpr int STATUS_RATES_FETCHED = 95;
+inline constexpr int STATUS_FETCH_CANCELLED = 96;
+// The Currency & Commodities picture's text, which the date of the rates follows.
+inline constexpr int STATUS_CURRENCY_PICTURE = 1;
 inline constexpr int TOPIC_KEPT = -1;  // helpContext stays as it was
 
 // What a highlighted menu entry shows and the topic it selects.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/current_data/rate_apply.h"
+#include "core/current_data/rate_update.h"
 #include "core/current_data/shipped_tables.h"
 #include "core/current_data/world_time_update.h"
 #include "core/data/data_file.h"
@@ -12,7 +13,6 @@
 #include "core/platform/help_topics.h"
 #include "core/platform/message_box.h"
 #include "core/settings/profile_store.h"
-#include "core/settings/user_levels.h"
 #include "qt/current_data/rate_file.h"
 #include "qt/current_data/rate_file_chooser.h"
 #include "qt/window/window_state.h"
@@ -42,6 +42,26 @@ ProgramDataUpdates::ProgramDataUpdates(ProfileStore& settings, ConversionData& d
       chooser_(chooser),
       countryCode_(countryCode),
       tables_(std::move(tables)) {}
+
+ProgramDataUpdates::~ProgramDataUpdates() = default;
+
+void ProgramDataUpdates::SetRateFetching(RateFetching fetching) {
+  rates_ =
+      std::make_unique<RateUpdates>(settings_, data_, file_, messages_, timeZones_, fetching,
+                                    countryCode_, Table(tables_.currencies, CURRENCY_TABLE_FILE));
+}
+
+void ProgramDataUpdates::UpdateExchangeRates(DialogOwner owner, UpdatesWindow& window) {
+  if (rates_) rates_->Command(owner, window);
+}
+
+void ProgramDataUpdates::WindowReady(DialogOwner, UpdatesWindow& window) {
+  if (rates_) rates_->WindowReady(window);
+}
+
+void ProgramDataUpdates::WindowClosing() {
+  if (rates_) rates_->WindowClosing();
+}
 
 bool ProgramDataUpdates::Update(bool& changed, std::string& report) {
   const auto zones = LoadZoneTable(Table(tables_.zones, ZONE_TABLE_FILE));
@@ -113,11 +133,12 @@ bool ProgramDataUpdates::ImportExchangeRates(DialogOwner owner) {
     messages_.Error(RateFailureText(*chosen, read.error));
     return false;
   }
-  const RateReport report =
-      ApplyRates(data_, *read.rates, *codes.table, countryCode_, NewUnitMask(settings_));
-  if (report.set > 0) file_.SaveConversionData(data_);
-  Inform(messages_, RateReportText(report));
-  return report.set > 0;
+  // Saved once, and the rates' own date kept as RatesDate.
+  const RatesApplied applied =
+      ApplyRatesAndSave(data_, file_, settings_, *read.rates, *codes.table, countryCode_);
+  if (rates_) rates_->ShowDate();
+  Inform(messages_, RateReportText(applied.report));
+  return applied.report.set > 0;
 }
 
 }  // namespace tolvan

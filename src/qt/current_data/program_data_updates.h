@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Edit > Update World Time, File > Import Exchange Rates and World Time at
-// start, on the program's tables, settings and data file: the rules of
-// current_data with the tables shipped beside the program, the system's
-// time zones, the open dialog and the message boxes.
+// Edit > Update World Time, File > Import Exchange Rates, File > Update
+// Exchange Rates and World Time at start, on the program's tables, settings
+// and data file: the rules of current_data with the tables shipped beside
+// the program, the system's time zones, the open dialog, the network and
+// the message boxes.
 #include <filesystem>
+#include <memory>
 
+#include "qt/current_data/rate_updates.h"
 #include "qt/window/main_features.h"
 
 namespace tolvan {
@@ -29,11 +32,19 @@ class ProgramDataUpdates : public DataUpdates {
   ProgramDataUpdates(ProfileStore& settings, ConversionData& data, DataFile& file,
                      MessageBoxes& messages, const TimeZones& timeZones, RateFileChooser& chooser,
                      int countryCode, ShippedTablePaths tables = {});
+  ~ProgramDataUpdates() override;
 
   bool UpdateWorldTime(DialogOwner owner) override;
   bool ImportExchangeRates(DialogOwner owner) override;
   void UpdateWorldTimeAtStart(DialogOwner owner) override;
   void AtFirstStart(DialogOwner owner, bool newSettings) override;
+  void UpdateExchangeRates(DialogOwner owner, UpdatesWindow& window) override;
+  void WindowReady(DialogOwner owner, UpdatesWindow& window) override;
+  void WindowClosing() override;
+  // The network, the timer and the cursor of Update Exchange Rates and the
+  // automatic update; without them both do nothing.
+  void SetRateFetching(RateFetching fetching);
+  RateUpdates* Rates() { return rates_.get(); }
   // The data file was made from the shipped default in this start.
   void SetDataFileMadeNow(bool made) { dataFileMadeNow_ = made; }
 
@@ -51,6 +62,7 @@ class ProgramDataUpdates : public DataUpdates {
   int countryCode_;
   ShippedTablePaths tables_;
   bool dataFileMadeNow_ = false;
+  std::unique_ptr<RateUpdates> rates_;
 };
 
 }  // namespace tolvan

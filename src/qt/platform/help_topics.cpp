@@ -47,6 +47,7 @@ constexpr HelpTopic kTopics[] = {
     {topic::EXPORT_USER_LEVELS, "export_user_levels.html", ""},
     {topic::UPDATE_WORLD_TIME, "update_world_time.html", ""},
     {topic::EXCHANGE_RATES, "exchange_rates.html", ""},
+    {topic::UPDATE_EXCHANGE_RATES, "update_exchange_rates.html", ""},
 };
 static_assert(std::is_sorted(std::begin(kTopics), std::end(kTopics),
                              [](const HelpTopic& a, const HelpTopic& b) {
@@ -72,6 +73,8 @@ constexpr std::string_view kPages[] = {
     "export.html",
     "export_user_levels.html",
     "exchange_rates.html",
+    "update_exchange_rates.html",
+    "automatic_rates.html",
     "preferences.html",
     "recent.html",
     "edit_menu.html",

@@ -20,6 +20,7 @@ constexpr MenuItemData kMainMenu[] = {
     {K::Command, cmd::EXPORT, "&Export"},
     {K::Command, cmd::EXPORT_USER_LEVELS, "Export &User Levels"},
     {K::Command, cmd::IMPORT_EXCHANGE_RATES, "Import Exchange &Rates..."},
+    {K::Command, cmd::UPDATE_EXCHANGE_RATES, "Up&date Exchange Rates"},
     {K::Separator, 0, ""},
     {K::Command, cmd::PREFERENCES, "&Preferences..."},
     {K::Separator, 0, ""},

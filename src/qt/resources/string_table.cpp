@@ -127,6 +127,12 @@ constexpr StringEntry kStrings[] = {
     // Status texts of the commands that bring the data up to date.
     {90, "Sets the exchange rates from a published file of euro reference rates"},
     {91, "Sets the World Time offsets for today from the system's time zones"},
+    {92, "Fetches the latest euro reference rates from the publisher"},
+    // What the status line says of a fetch of the exchange rates.
+    {93, "Fetching the exchange rates... Esc cancels."},
+    {94, "Exchange rates not updated:"},
+    {95, "Exchange rates updated."},
+    {96, "Update Exchange Rates cancelled: nothing has changed."},
 };
 
 // The stored form of every string, built once per table object.

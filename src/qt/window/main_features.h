@@ -8,6 +8,8 @@
 // does what belongs to it: saving the selection, saving the data file,
 // putting the tables back after a Cancel, refilling the lists, re-entering
 // the source side.
+#include <string>
+
 #include "core/editing/editing_state.h"
 
 class QWidget;
@@ -57,11 +59,34 @@ class TransferCommands {
   virtual void ExportUserLevels(DialogOwner owner) = 0;
 };
 
+// What a fetch of exchange rates that runs beside the window's commands
+// needs of the window.
+class UpdatesWindow {
+ public:
+  virtual ~UpdatesWindow() = default;
+  // A command of the window runs or a modal window is open: the tables may
+  // be changing, and whatever a fetch brought waits.
+  virtual bool TablesBusy() const = 0;
+  // On: the commands that change the tables are grayed and refused. Off:
+  // they are as they were before.
+  virtual void HoldTableCommands(bool on) = 0;
+  // A fetch changed the tables: the lists filled again, the pair kept, the
+  // other side converted again.
+  virtual void TablesChanged() = 0;
+  // Status text `text` now; `resting` is shown whenever the line would be
+  // blank (STATUS_BLANK: nothing).
+  virtual void ShowStatus(int text, int resting) = 0;
+  // Words shown after status text `text` whenever it shows ("" for none).
+  virtual void SetStatusAddition(int text, const std::string& addition) = 0;
+  // The widget whose first paint is the window's first paint.
+  virtual QWidget& PaintedWidget() = 0;
+};
+
 // Data brought up to date from outside: World Time from the system's time
 // zones (Edit menu, and at start when the settings ask for it) and exchange
-// rates from a published file (File menu). Each saves the data file when it
-// changed the tables and returns true then, so that the window refills its
-// lists.
+// rates from a published file or from the publisher (File menu). Each saves
+// the data file when it changed the tables and returns true then, so that
+// the window refills its lists.
 class DataUpdates {
  public:
   virtual ~DataUpdates() = default;
@@ -77,6 +102,16 @@ class DataUpdates {
   // date from the system's zones; a data file the user already had keeps
   // its places.
   virtual void AtFirstStart(DialogOwner owner, bool newSettings) = 0;
+  // File > Update Exchange Rates: starts the fetch and returns at once. The
+  // rates are set in one step when the whole answer has come, and the
+  // window is told through `window`.
+  virtual void UpdateExchangeRates(DialogOwner owner, UpdatesWindow& window) = 0;
+  // The window is ready and about to show: the date of the rates in the
+  // status line, and the automatic update after the first paint when the
+  // settings ask for it.
+  virtual void WindowReady(DialogOwner owner, UpdatesWindow& window) = 0;
+  // The window closes: a running fetch ends at once and nothing of it is set.
+  virtual void WindowClosing() = 0;
 };
 
 struct MainWindowFeatures {

@@ -298,6 +298,8 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   // shows. Hidden, no control has the focus; typed digits still reach the
   // calculator.
   if (state_.calculatorShown) keys_[0]->setFocus(Qt::OtherFocusReason);
+  // The date of the exchange rates, and their automatic update.
+  if (features_.updates) features_.updates->WindowReady(Owner(), *this);
   return true;
 }
 
@@ -449,6 +451,12 @@ void MainWindow::ReenterSourceSide(bool keepCaret, bool listsCount) {
 // The commands of the features the program gave the window, with what the
 // window does around each. False when the command is none of them.
 bool MainWindow::RunFeatureCommand(int command) {
+  // While a fetch of exchange rates runs, nothing that changes the tables.
+  if (tableCommandsHeld_) {
+    const std::span<const int> lock = EditLockCommands();
+    if (command == cmd::PREFERENCES || std::find(lock.begin(), lock.end(), command) != lock.end())
+      return true;
+  }
   const auto keep = tablesBeforeCommand_.Keep(services_.data);
   EditingDialogs* editing = features_.editing;
   TransferCommands* transfer = features_.transfer;
@@ -518,6 +526,12 @@ bool MainWindow::RunFeatureCommand(int command) {
       }
       return true;
     }
+    case cmd::UPDATE_EXCHANGE_RATES:
+      if (features_.updates) {
+        selection_.SaveUnitSelection();
+        features_.updates->UpdateExchangeRates(Owner(), *this);
+      }
+      return true;
     default:
       return false;
   }
@@ -525,7 +539,7 @@ bool MainWindow::RunFeatureCommand(int command) {
 
 void MainWindow::QuickEditFromList(bool leftList) {
   state_.lastListChanged = leftList ? 1 : 0;
-  if (!features_.editing) return;
+  if (!features_.editing || tableCommandsHeld_) return;
   selection_.SaveUnitSelection();
   // No save point here; Cancel puts the tables back as from the menu.
   const auto keep = tablesBeforeCommand_.Keep(services_.data);
@@ -535,6 +549,43 @@ void MainWindow::QuickEditFromList(bool leftList) {
 }
 
 void MainWindow::ContextHelp(int) { services_.help.ShowTopic(state_.helpContext); }
+
+bool MainWindow::TablesBusy() const {
+  return tablesBeforeCommand_.Kept() || QApplication::activeModalWidget() != nullptr;
+}
+
+void MainWindow::HoldTableCommands(bool on) {
+  if (on == tableCommandsHeld_) return;
+  tableCommandsHeld_ = on;
+  if (on) {
+    // Those the editing lock grayed stay gray afterwards.
+    heldCommands_.clear();
+    for (int c : EditLockCommands()) {
+      if (QAction* a = Action(c); a && a->isEnabled()) heldCommands_.push_back(c);
+    }
+    heldCommands_.push_back(cmd::PREFERENCES);
+    for (int c : heldCommands_) controls_.enableCommand(c, false);
+  } else {
+    for (int c : heldCommands_) controls_.enableCommand(c, true);
+    heldCommands_.clear();
+  }
+}
+
+void MainWindow::TablesChanged() {
+  selection_.FillUnitLists("", "");
+  ReenterSourceSide(false);
+}
+
+void MainWindow::ShowStatus(int text, int resting) {
+  status_->SetResting(resting);
+  status_->Show(text);
+}
+
+void MainWindow::SetStatusAddition(int text, const std::string& addition) {
+  status_->SetAddition(text, QString::fromStdString(addition));
+}
+
+QWidget& MainWindow::PaintedWidget() { return *client_; }
 
 void MainWindow::Accelerator(int command) {
   switch (command) {
@@ -652,6 +703,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // A fetch still running ends here, with nothing of it set.
+  if (features_.updates) features_.updates->WindowClosing();
   ProfileStore& ini = services_.settings;
   // Every setting the close changes, the selection and the recent list reach
   // the file together, in one replacement when `once` ends.

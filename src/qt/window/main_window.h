@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/window/tables_before_command.h"
 #include "qt/window/calculator_panel.h"
@@ -31,7 +32,10 @@ namespace tolvan {
 class DataFileWatcher;
 class PictureCache;
 
-class MainWindow : public QMainWindow, private ClientHost, private CalculatorHost {
+class MainWindow : public QMainWindow,
+                   private ClientHost,
+                   private CalculatorHost,
+                   private UpdatesWindow {
   Q_OBJECT
  public:
   explicit MainWindow(MainWindowServices services, MainWindowFeatures features = {});
@@ -96,6 +100,14 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   // CalculatorHost
   void SetCalculatorShown(bool shown) override;
 
+  // UpdatesWindow
+  bool TablesBusy() const override;
+  void HoldTableCommands(bool on) override;
+  void TablesChanged() override;
+  void ShowStatus(int text, int resting) override;
+  void SetStatusAddition(int text, const std::string& addition) override;
+  QWidget& PaintedWidget() override;
+
   void ApplyWidth();
   void ReadDisplaySettingsAgain();
   bool RunFeatureCommand(int command);
@@ -139,6 +151,9 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   std::unique_ptr<DataFileWatcher> dataWatcher_;
   // The tables as they were when the running feature command began.
   TablesBeforeCommand tablesBeforeCommand_;
+  // The commands a running fetch of exchange rates grayed, to be enabled again.
+  std::vector<int> heldCommands_;
+  bool tableCommandsHeld_ = false;
 };
 
 }  // namespace tolvan

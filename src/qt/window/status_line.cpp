@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -89,11 +90,16 @@ void StatusLine::WatchMenus(QMenuBar& bar) {
 }
 
 void StatusLine::Place(const QRect& textRect) {
+  // Texts with an addition are fitted to the width.
+  if (textRect.width() != rect_.width()) {
+    for (const auto& [text, addition] : additions_) laidOut_.erase(text);
+  }
   rect_ = textRect;
   view_->setGeometry(textRect);
 }
 
 void StatusLine::Show(int text) {
+  if (text == STATUS_BLANK) text = resting_;
   // The same text again, or the blank line again, draws nothing.
   if (text == textId_) return;
   textId_ = text;
@@ -102,9 +108,31 @@ void StatusLine::Show(int text) {
   view_->setAccessibleDescription(Text());
 }
 
+void StatusLine::SetAddition(int text, const QString& addition) {
+  QString& stored = additions_[text];
+  if (stored == addition) return;
+  stored = addition;
+  laidOut_.erase(text);
+  if (text == textId_) {
+    ++draws_;
+    client_.update(rect_);
+    view_->setAccessibleDescription(Text());
+  }
+}
+
+void StatusLine::SetResting(int text) {
+  const bool blank = textId_ == resting_ || textId_ <= 0;
+  resting_ = text;
+  if (blank) Show(STATUS_BLANK);
+}
+
 QString StatusLine::Text() const {
   if (textId_ <= 0) return {};
-  return QString::fromStdString(StringText(textId_)).replace("&&", "&");
+  QString text = QString::fromStdString(StringText(textId_)).replace("&&", "&");
+  if (auto it = additions_.find(textId_); it != additions_.end() && !it->second.isEmpty()) {
+    text += QLatin1Char(' ') + it->second;
+  }
+  return text;
 }
 
 void StatusLine::Paint(QPainter& painter) const {
@@ -119,7 +147,19 @@ void StatusLine::Paint(QPainter& painter) const {
     // As with ampersand processing: "&&" shows one ampersand. The padding
     // only covered a shorter text; here the whole place is painted.
     QString shown = QString::fromStdString(LoadStringResource(textId_, STATUS_TEXT_CHARS));
-    it->second.setText(shown.trimmed().replace("&&", "&"));
+    shown = shown.trimmed().replace("&&", "&");
+    if (auto a = additions_.find(textId_); a != additions_.end() && !a->second.isEmpty()) {
+      // A short addition (a date) stays whole: the text before it gives way
+      // when both do not fit.
+      const QFontMetrics metrics(font_);
+      const QString after = QLatin1Char(' ') + a->second;
+      const int room = rect_.width() - metrics.horizontalAdvance(after);
+      if (metrics.horizontalAdvance(shown + after) > rect_.width() && room > rect_.width() / 2) {
+        shown = metrics.elidedText(shown, Qt::ElideRight, room);
+      }
+      shown += after;
+    }
+    it->second.setText(shown);
     it->second.setTextFormat(Qt::PlainText);
     it->second.setPerformanceHint(QStaticText::AggressiveCaching);
   }

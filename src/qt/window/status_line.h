@@ -41,6 +41,10 @@ class StatusLine : public QObject {
 
   // Shows status text n (1 … 49), or blanks the line for STATUS_BLANK.
   void Show(int text);
+  // Words that follow text n whenever it shows ("" for none).
+  void SetAddition(int text, const QString& addition);
+  // The text the line shows instead of a blank line (STATUS_BLANK: none).
+  void SetResting(int text);
   // The text shown now: its number (STATUS_BLANK when blanked, 0 before the
   // first), how often the line was drawn anew, and the text as read aloud.
   int TextId() const { return textId_; }
@@ -74,6 +78,8 @@ class StatusLine : public QObject {
   QRect rect_;
   // Each text laid out the first time it is shown, for every later paint.
   mutable std::map<int, QStaticText> laidOut_;
+  std::map<int, QString> additions_;
+  int resting_ = -1;  // STATUS_BLANK
   int textId_ = 0;
   int draws_ = 0;
 };
