@@ -100,6 +100,7 @@ TEST(StatusTablesTest, MenuEntriesGiveTheirTextAndTopic) {
       {cmd::IMPORT_USER_LEVELS, {47, 22}},
       {cmd::EXPORT_USER_LEVELS, {48, 108}},
       {cmd::EDIT_USER_LEVELS, {49, 43}},
+      {cmd::FIND_UNIT, {92, 122}},
       // Not in the table: blank, topic kept.
       {cmd::FOCUS_NEXT, {}},
       {cmd::RECENT_LAST + 1, {}},
@@ -126,14 +127,14 @@ TEST(StatusTablesTest, EveryStatusTextHasAPlace) {
   texts.erase(STATUS_BLANK);
   std::set<int> all;
   for (int n = 1; n <= 49; ++n) all.insert(n);
-  all.insert({STATUS_EXCHANGE_RATES, STATUS_UPDATE_WORLD_TIME});
+  all.insert({STATUS_EXCHANGE_RATES, STATUS_UPDATE_WORLD_TIME, STATUS_FIND_UNIT});
   EXPECT_EQ(texts, all);
 }
 
 TEST(StatusTablesTest, HelpTopicsOfTheMainWindow) {
   EXPECT_EQ(MainWindowHelpTopics(),
-            (std::vector<int>{0,  4,  8,  9,  12, 15, 22, 40, 43,  46,  47,
-                              64, 66, 67, 80, 82, 83, 86, 87, 108, 120, 121}));
+            (std::vector<int>{0,  4,  8,  9,  12, 15, 22, 40,  43,  46,  47, 64,
+                              66, 67, 80, 82, 83, 86, 87, 108, 120, 121, 122}));
 }
 
 TEST(StatusTablesTest, AreaMiddleLiesOnItsPicture) {

@@ -72,6 +72,8 @@ inline constexpr int IMPORT_USER_LEVELS = 40051;
 // summer time. Numbers of their own, clear of the others.
 inline constexpr int IMPORT_EXCHANGE_RATES = 40061;
 inline constexpr int UPDATE_WORLD_TIME = 40062;
+// Edit: Find Unit, a unit by what people call it or a typed question.
+inline constexpr int FIND_UNIT = 40063;
 
 // The commands grayed for the whole run when the setting "Edit" is 0: the
 // nine that edit, import or export conversions and user levels, and the two

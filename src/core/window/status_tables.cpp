@@ -38,6 +38,7 @@ constexpr MenuStatusRow kMenuTable[] = {
      topic::EXCHANGE_RATES},
     {cmd::UPDATE_WORLD_TIME, cmd::UPDATE_WORLD_TIME, STATUS_UPDATE_WORLD_TIME, 0,
      topic::UPDATE_WORLD_TIME},
+    {cmd::FIND_UNIT, cmd::FIND_UNIT, STATUS_FIND_UNIT, 0, topic::FIND_UNIT},
 };
 
 // File, Edit, Category, View, Help.

@@ -13,6 +13,8 @@ inline constexpr int STATUS_BLANK = -1;  // no text: the line is blank
 // string table's 90 and 91, beside the texts 1 … 49).
 inline constexpr int STATUS_EXCHANGE_RATES = 90;
 inline constexpr int STATUS_UPDATE_WORLD_TIME = 91;
+// The status text of Find Unit (the string table's 92).
+inline constexpr int STATUS_FIND_UNIT = 92;
 inline constexpr int TOPIC_KEPT = -1;  // helpContext stays as it was
 
 // Help topics the main window sets by itself.
@@ -29,6 +31,7 @@ inline constexpr int EXPORT = 67;
 inline constexpr int EXPORT_USER_LEVELS = 108;
 inline constexpr int UPDATE_WORLD_TIME = 120;
 inline constexpr int EXCHANGE_RATES = 121;
+inline constexpr int FIND_UNIT = 122;
 }  // namespace topic
 
 // What a highlighted menu entry shows and the topic it selects.

@@ -9,7 +9,8 @@ namespace {
 
 // Topic numbers as the windows set them: the main window and its menus, the
 // editing dialogs and the pages of the Guidesters, the import and export
-// commands, the World Time and exchange-rate commands (120, 121). 0 is the
+// commands, the World Time and exchange-rate commands (120, 121), Find Unit
+// (122). 0 is the
 // topic before anything has set one.
 constexpr HelpTopic kTopics[] = {
     {0, "main_window.html", ""},
@@ -45,6 +46,7 @@ constexpr HelpTopic kTopics[] = {
     {108, "export_user_levels.html", ""},
     {120, "update_world_time.html", ""},
     {121, "exchange_rates.html", ""},
+    {122, "find_unit.html", ""},
 };
 
 // The contents list: first how to start and the main window, then the
@@ -69,6 +71,7 @@ constexpr std::string_view kPages[] = {
     "recent.html",
     "edit_menu.html",
     "copy_paste.html",
+    "find_unit.html",
     "quick_edit.html",
     "guidesters.html",
     "add_conversion.html",

@@ -127,6 +127,8 @@ constexpr StringEntry kStrings[] = {
     // Status texts of the commands that bring the data up to date.
     {90, "Sets the exchange rates from a published file of euro reference rates"},
     {91, "Sets the World Time offsets for today from the system's time zones"},
+    // Status text of Find Unit.
+    {92, "Find a unit by its name or symbol, or type a question such as 5 mi to km"},
 };
 
 // The stored form of every string, built once per table object.

@@ -495,6 +495,12 @@ bool MainWindow::RunFeatureCommand(int command) {
     case cmd::EXPORT_USER_LEVELS:
       if (transfer) transfer->ExportUserLevels(Owner());
       return true;
+    case cmd::FIND_UNIT: {
+      if (!features_.find) return true;
+      const std::optional<UnitChoice> choice = features_.find->RunFindUnit(Owner());
+      if (choice) selection_.ApplyChoice(*choice);
+      return true;
+    }
     case cmd::IMPORT_EXCHANGE_RATES:
     case cmd::UPDATE_WORLD_TIME: {
       DataUpdates* updates = features_.updates;

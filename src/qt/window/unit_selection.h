@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/categories.h"
+#include "core/window/unit_choice.h"
 #include "qt/window/main_controls.h"
 #include "qt/window/window_state.h"
 
@@ -38,6 +39,9 @@ class UnitSelection {
   // Jumps to a recently used conversion (commands 1114..1118); moving the
   // entry to the top of the list is the recent list's own business.
   void SelectRecentConversion(const RecentSelection& entry);
+  // Shows what Find Unit chose, step by step as the user would choose it:
+  // the category, the level, the unit of each list, the left value.
+  void ApplyChoice(const UnitChoice& choice);
   // The user changed the selection of a list.
   void UnitChanged(bool leftList);
   // Tab (forward) and Shift+Tab.
@@ -48,6 +52,9 @@ class UnitSelection {
   void ShowCategoryAndLevel();
 
  private:
+  // Selects the unit in the list as a click on it does.
+  void PickUnit(bool leftList, const std::string& name);
+
   MainWindowState& state_;
   MainControls& controls_;
   MainWindowServices& services_;
