@@ -14,11 +14,11 @@ namespace {
 
 constexpr const char* FIND_CAPTION = "Find Unit";
 // The template "Find", in dialog units.
-constexpr int FIND_WIDTH = 220;
-constexpr int FIND_HEIGHT = 170;
+constexpr int FIND_WIDTH = 270;
+constexpr int FIND_HEIGHT = 173;
 constexpr int MARGIN = 7;
 constexpr int INNER_WIDTH = FIND_WIDTH - 2 * MARGIN;
-constexpr int BUTTON_Y = 150, BUTTON_WIDTH = 44, BUTTON_HEIGHT = 14;
+constexpr int BUTTON_Y = 154, BUTTON_WIDTH = 44, BUTTON_HEIGHT = 14;
 
 bool IsEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
@@ -66,7 +66,7 @@ FindUnitDialog::FindUnitDialog(QWidget* owner, FindUnitModel& model, HelpEngine&
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setTextElideMode(Qt::ElideRight);
   list_->setUniformItemSizes(true);
-  list_->setGeometry(DialogUnitRect(MARGIN, 46, INNER_WIDTH, 78, s));
+  list_->setGeometry(DialogUnitRect(MARGIN, 46, INNER_WIDTH, 74, s));
   listLabel->setBuddy(list_);
 
   note_ = new QLabel(this);
@@ -74,7 +74,7 @@ FindUnitDialog::FindUnitDialog(QWidget* owner, FindUnitModel& model, HelpEngine&
   note_->setWordWrap(true);
   note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   note_->setFont(listFont);
-  note_->setGeometry(DialogUnitRect(MARGIN, 127, INNER_WIDTH, 20, s));
+  note_->setGeometry(DialogUnitRect(MARGIN, 123, INNER_WIDTH, 28, s));
 
   auto button = [&](const char* text, int x, bool isDefault = false) {
     return MakeDialogButton(*this, QString::fromLatin1(text),
@@ -119,6 +119,7 @@ void FindUnitDialog::TextChanged() {
   list_->setUpdatesEnabled(true);
   const QString note = ToQString(model_.Note());
   note_->setText(note);
+  note_->setToolTip(note);  // in case it is longer than the three lines it has
   // A screen reader in the box hears what the rows came to.
   box_->setAccessibleDescription(note);
   list_->setAccessibleDescription(note);
