@@ -161,6 +161,13 @@ TEST_F(FindWindowTest, RowsFollowEachKeystroke) {
 }
 
 TEST_F(FindWindowTest, EnterPutsTheUnitInTheFromListAsChoosingItByHand) {
+  // From a view of another category, and from All Categories.
+  SetView(ALL_CATEGORIES, "Gram (Wei)", "Kilogram (Wei)");
+  ExpectSameAsByHand([] {}, [this] { FindAndEnter("kilometre"); },
+                     [this] {
+                       Window()->Command(cmd::CategoryCommand(DISTANCE));
+                       ClickUnit(C().leftUnits, "Kilometre");
+                     });
   SetView(WEIGHT, "Kilogram", "Gram");
   auto before = [this] { Type(C().leftValue, "3"); };
   ExpectSameAsByHand(
@@ -362,15 +369,17 @@ TEST_F(FindWindowTest, KeyboardCompleteAndNamedForScreenReaders) {
   EXPECT_EQ(LeftUnit(), "Metres per Second");
 }
 
-TEST_F(FindWindowTest, HelpShowsTheFindUnitPage) {
+TEST_F(FindWindowTest, HelpAndF1ShowTheFindUnitPage) {
   ASSERT_TRUE(StartFind());
   DriveFind([](FindUnitDialog& d) {
     QTest::mouseClick(d.HelpButton(), Qt::LeftButton);
+    test::KeyToFocus(Qt::Key_F1);
+    QCoreApplication::processEvents();  // F1 in a dialog is handled after the key
     test::KeyToFocus(Qt::Key_Escape);
   });
   PressCtrlK();
   EXPECT_EQ(State().helpContext, topic::FIND_UNIT);
-  EXPECT_EQ(help.calls, std::vector<std::string>{"topic 122"});
+  EXPECT_EQ(help.calls, (std::vector<std::string>{"topic 122", "topic 122"}));
 }
 
 TEST_F(FindWindowTest, TheIndexFollowsTheTablesAndTheEditLockLeavesFindUnit) {

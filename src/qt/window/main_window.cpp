@@ -498,7 +498,8 @@ bool MainWindow::RunFeatureCommand(int command) {
     case cmd::FIND_UNIT: {
       if (!features_.find) return true;
       const std::optional<UnitChoice> choice = features_.find->RunFindUnit(Owner());
-      if (choice) selection_.ApplyChoice(*choice);
+      // A window closed meanwhile (a stop signal) has saved: it shows nothing more.
+      if (choice && !closed_) selection_.ApplyChoice(*choice);
       return true;
     }
     case cmd::IMPORT_EXCHANGE_RATES:
