@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool: the command-line companion of Tolvan. It runs the program's
-// own conversion, list, import and export code on the data and settings files.
+// own conversion, list, find, import and export code on the data and settings
+// files.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ constexpr const char* COMMANDS =
     "commands:\n"
     "  convert VIEW VALUE FROM TO   what the main window shows for VALUE typed on the left\n"
     "  list VIEW [LEVEL]            the units of the left list of a view\n"
+    "  find TEXT                    the units called TEXT or something like it, best first\n"
+    "  ask QUESTION                 the answer to a question such as \"5 mi to km\"\n"
     "  import FILE                  import a conversion or user-level file\n"
     "  export FILE                  export conversions or user levels\n"
     "  world-time [--at WHEN]       bring World Time up to date from the system's time zones\n"
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
   if (command == "export") return RunExport(args);
   if (command == "convert") return RunConvert(args);
   if (command == "list") return RunList(args);
+  if (command == "find") return RunFind(args);
+  if (command == "ask") return RunAsk(args);
   if (command == "world-time") return RunWorldTime(args);
   if (command == "rates") return RunRates(args);
   std::cerr << "tolvan-tool: unknown command " << command << "\n";

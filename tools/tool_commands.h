@@ -11,6 +11,9 @@ int RunImport(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunConvert(const std::vector<std::string>& args);
 int RunList(const std::vector<std::string>& args);
+// Find Unit's search and typed questions.
+int RunFind(const std::vector<std::string>& args);
+int RunAsk(const std::vector<std::string>& args);
 // World Time from the system's time zones, exchange rates from a published file.
 int RunWorldTime(const std::vector<std::string>& args);
 int RunRates(const std::vector<std::string>& args);

@@ -106,6 +106,10 @@ bool LoadDataReadOnly(const std::filesystem::path& path, int countryCode, Messag
 // The category a view shows alone; none for All Categories.
 std::optional<Category> ViewCategory(Category view);
 
+// The C library's form of a shown number without its separators: an exponent
+// of at least two digits ("1.5e+006" is "1.5e+06").
+std::string PlainNumber(std::string text);
+
 // A view by its settings-section name (letter case ignored) or number 0..9.
 std::optional<Category> ParseView(const std::string& text);
 // A stored category by its plain name, stored name or number 0..8.

@@ -1,79 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A keystroke in the find box: the search and the typed question on the
 // text so far, on the default data and with every category at capacity
-// (799 conversions, 1,927 unit records each); and rebuilding the index after
-// the tables change.
+// (799 conversions, 1,927 unit records each); the rows of the Find Unit
+// dialog for it; and rebuilding the index after the tables change.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 
+#include "bench/find/find_bench_data.h"
 #include "core/find/find_index.h"
+#include "core/find/find_unit_model.h"
 #include "core/find/question.h"
-#include "core/settings/profile_store.h"
-#include "core/transfer/import.h"
-#include "tests/support/fake_import_questions.h"
-#include "tests/support/fakes.h"
 
 namespace tolvan {
 namespace {
 
-namespace fs = std::filesystem;
-const fs::path DATASET = TOLVAN_DATASET_DIR;
-
-ConversionData DefaultData() {
-  ConversionData data;
-  FakeMessageBoxes messages;
-  FakeImportQuestions questions;
-  questions.AnswerEveryNew(NewConversionAnswer::YesToAll);
-  ProfileStore settings(fs::temp_directory_path() / "tolvan-find-bench-no-such.ini");
-  ImportContext context{data, messages, questions, settings, 44};
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(DATASET))
-    if (entry.path().extension() == ".tvl") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) ImportFile(context, file, ImportKind::Conversions);
-  ImportFile(context, DATASET / "levels.usl", ImportKind::UserLevels);
-  return data;
-}
-
-// The default data with every category filled up: new units, named from a
-// few syllables so that their names differ all along, each linked to the
-// category's first unit, and unit records up to the capacity.
-ConversionData FullData() {
-  ConversionData data = DefaultData();
-  const char* syllables[] = {"ka", "lo", "mi", "ne", "tor", "vex", "qua", "bri", "dun", "sel"};
-  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
-    auto& t = data[c];
-    const std::string hub(NameOf(t.conversions.front().to));
-    for (int i = 0; t.conversions.size() < std::size_t(MAX_CONVERSIONS); ++i) {
-      std::string name;
-      for (int n = i + 1; n > 0; n /= 10) name += syllables[n % 10];
-      name[0] = static_cast<char>(name[0] - 'a' + 'A');
-      name += " " + std::to_string(i);
-      t.conversions.push_back(MakeConversion(name, hub, 1.5L + i, 0));
-      if (t.units.size() < std::size_t(MAX_UNITS)) {
-        UnitRecord u;
-        SetName(u.name, name);
-        u.levels = static_cast<LevelMask>(1 + i % 15);
-        t.units.push_back(u);
-      }
-    }
-    while (t.units.size() < std::size_t(MAX_UNITS)) {
-      UnitRecord u;
-      SetName(u.name, "Unused " + std::to_string(t.units.size()));
-      u.levels = ALL_LEVELS;
-      t.units.push_back(u);
-    }
-  }
-  return data;
-}
-
-AliasTable Aliases() {
-  auto read = LoadAliasTable(DATASET / ALIAS_TABLE_FILE);
-  return read.table.value_or(AliasTable{});
-}
+using bench::Aliases;
+using bench::DefaultData;
+using bench::FullData;
 
 const ConversionData& Tables(bool full) {
   static const ConversionData defaults = DefaultData();
@@ -124,6 +68,27 @@ void BM_Keystroke(benchmark::State& state) {
                  std::to_string(found) + " found)");
 }
 BENCHMARK(BM_Keystroke)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The Find Unit dialog's whole keystroke without its window: the rows and
+// the line under them, as FindUnitModel makes them (at most 100 rows).
+void BM_DialogRows(benchmark::State& state) {
+  const bool full = state.range(1) != 0;
+  const char* text = TEXTS[state.range(0)];
+  FindView view;
+  view.currentCategory = 1;
+  view.viewLevels.fill(0);
+  view.currentTime = "08:15";
+  FindUnitModel model(Tables(full), Index(full), view);
+  for (auto _ : state) {
+    model.SetText(text);
+    benchmark::DoNotOptimize(model.Rows().data());
+  }
+  state.SetLabel(std::string(full ? "capacity: " : "default: ") + text + " (" +
+                 std::to_string(model.Rows().size()) + " rows)");
+}
+BENCHMARK(BM_DialogRows)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 

@@ -2,13 +2,15 @@
 // Arbitrary bytes as find-box text (searched and asked as a question) and
 // as an alias table. Aborts on any broken promise: keys are valid UTF-8 and
 // fold to themselves, results come best rank first, an answer's text starts
-// with its value and a refusal says why.
+// with its value and a refusal says why; the Find Unit dialog's rows are
+// bounded and each choice is one the window can show.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "core/find/find_unit_model.h"
 #include "core/find/fold.h"
 #include "core/find/question.h"
 #include "tests/support/sample_data.h"
@@ -71,6 +73,27 @@ void Text(std::string_view text) {
       Check(r.answer->text.starts_with(r.answer->valueText + " " + r.answer->from.name + " = "));
     } else {
       Check(r.refusal != AskRefusal::None && !r.reason.empty());
+    }
+    // The dialog's rows: a bounded list, a line that says something, and
+    // choices the window can apply.
+    FindView v;
+    v.currentCategory = view;
+    v.viewLevels.fill(1);
+    v.availableLevels = LevelMask(view == 3 ? 5 : 15);
+    v.currentTime = "12:34";
+    FindUnitModel model(Data(), index, v);
+    model.SetText(text);
+    Check(model.Rows().size() <= FIND_ROW_LIMIT && !model.Note().empty());
+    for (std::size_t row = 0; row < model.Rows().size(); ++row) {
+      for (FindSide side : {FindSide::From, FindSide::To}) {
+        const auto choice = model.Choose(row, side);
+        Check(choice.has_value() == model.Allows(row, side));
+        if (!choice) continue;
+        Check(choice->category >= 0 && choice->category < CATEGORY_COUNT);
+        Check(choice->level >= 0 && choice->level <= 3);
+        Check(!choice->from.empty() || !choice->to.empty());
+        Check(choice->leftValue.has_value() == (model.Rows()[row].kind == FindRow::Kind::Answer));
+      }
     }
   }
 }

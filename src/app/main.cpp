@@ -17,6 +17,7 @@
 #include "qt/current_data/qt_time_zones.h"
 #include "qt/current_data/rate_file_chooser.h"
 #include "qt/editing/editing_dialogs.h"
+#include "qt/find/program_find_unit.h"
 #include "qt/platform/qt_clock.h"
 #include "qt/platform/qt_file_dialogs.h"
 #include "qt/platform/qt_http_fetch.h"
@@ -124,7 +125,9 @@ int main(int argc, char** argv) {
     if (updates.Rates()) updates.Rates()->TimerTick();
   });
   ProgramEditingDialogs editing(services, session.Settings(), session.Data());
-  if (!session.Start(MainWindowFeatures{&editing, &preferences, &transfer, &updates})) return 0;
+  ProgramFindUnit find(services, session.Settings(), session.Data());
+  if (!session.Start(MainWindowFeatures{&editing, &preferences, &transfer, &updates, &find}))
+    return 0;
   messages.SetOwner(session.Window());
   fileDialogs.SetOwner(session.Window());
   timers.SetHandler(MAIN_WINDOW, [&session](int timer) {

@@ -26,11 +26,11 @@ using namespace help_test;
 // set, 15 for its four main controls and the calculator pictures, 9 the
 // calculator keys, 64 and 12 the category and level pictures), the menu
 // items and pop-ups, the editing dialogs and every wizard page, and the
-// import and export commands, Update World Time, Import Exchange Rates and
-// Update Exchange Rates.
-const std::set<int> kProgramTopics = {0,  4,  5,  8,  9,  12, 15,  22,  40,  43, 46, 47,
-                                      60, 62, 63, 64, 65, 66, 67,  80,  82,  83, 86, 87,
-                                      91, 92, 93, 94, 95, 96, 108, 120, 121, 122};
+// import and export commands, Update World Time, Import Exchange Rates,
+// Update Exchange Rates and Find Unit.
+const std::set<int> kProgramTopics = {0,  4,  5,  8,  9,  12, 15,  22,  40,  43,  46, 47,
+                                      60, 62, 63, 64, 65, 66, 67,  80,  82,  83,  86, 87,
+                                      91, 92, 93, 94, 95, 96, 108, 120, 121, 122, 123};
 
 TEST(HelpContent, EveryTopicTheProgramUsesHasAPage) {
   std::vector<int> numbers = HelpTopicNumbers();
@@ -38,7 +38,7 @@ TEST(HelpContent, EveryTopicTheProgramUsesHasAPage) {
   EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
   EXPECT_EQ(FindHelpTopic(1), nullptr);
   EXPECT_EQ(FindHelpTopic(109), nullptr);
-  EXPECT_EQ(FindHelpTopic(123), nullptr);
+  EXPECT_EQ(FindHelpTopic(124), nullptr);
 }
 
 // The numbers as the program's own tables give them, not as written above.

@@ -101,6 +101,7 @@ TEST(StatusTablesTest, MenuEntriesGiveTheirTextAndTopic) {
       {cmd::UPDATE_EXCHANGE_RATES, {92, 122}},
       {cmd::EXPORT_USER_LEVELS, {48, 108}},
       {cmd::EDIT_USER_LEVELS, {49, 43}},
+      {cmd::FIND_UNIT, {97, 123}},
       // Not in the table: blank, topic kept.
       {cmd::FOCUS_NEXT, {}},
       {cmd::RECENT_LAST + 1, {}},
@@ -127,14 +128,15 @@ TEST(StatusTablesTest, EveryStatusTextHasAPlace) {
   texts.erase(STATUS_BLANK);
   std::set<int> all;
   for (int n = 1; n <= 49; ++n) all.insert(n);
-  all.insert({STATUS_EXCHANGE_RATES, STATUS_UPDATE_WORLD_TIME, STATUS_UPDATE_EXCHANGE_RATES});
+  all.insert({STATUS_EXCHANGE_RATES, STATUS_UPDATE_WORLD_TIME, STATUS_UPDATE_EXCHANGE_RATES,
+              STATUS_FIND_UNIT});
   EXPECT_EQ(texts, all);
 }
 
 TEST(StatusTablesTest, HelpTopicsOfTheMainWindow) {
   EXPECT_EQ(MainWindowHelpTopics(),
-            (std::vector<int>{0,  4,  8,  9,  12, 15, 22, 40,  43,  46,  47, 64,
-                              66, 67, 80, 82, 83, 86, 87, 108, 120, 121, 122}));
+            (std::vector<int>{0,  4,  8,  9,  12, 15, 22, 40,  43,  46,  47,  64,
+                              66, 67, 80, 82, 83, 86, 87, 108, 120, 121, 122, 123}));
 }
 
 TEST(StatusTablesTest, AreaMiddleLiesOnItsPicture) {

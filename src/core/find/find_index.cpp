@@ -160,6 +160,7 @@ std::vector<FoundUnit> FindIndex::Results(std::vector<Hit>& hits, const FindSett
     f.name = u.name;
     f.category = u.category;
     f.rank = h.rank;
+    f.levels = u.mask;
     f.shown = levelOk && (u.mask & (1u << settings.currentLevel)) != 0;
     for (int level = 0; level < 4 && f.lowestLevel < 0; ++level) {
       if ((u.mask & settings.availableLevels & (1u << level)) != 0) f.lowestLevel = level;

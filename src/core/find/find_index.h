@@ -39,8 +39,9 @@ struct FoundUnit {
   std::string name;  // as the tables hold it
   Category category = 0;
   MatchRank rank = MatchRank::Inside;
-  bool shown = false;    // the current user level shows it
-  int lowestLevel = -1;  // the lowest available level 0..3 that shows it; -1: none does
+  bool shown = false;             // the current user level shows it
+  int lowestLevel = -1;           // the lowest available level 0..3 that shows it; -1: none does
+  LevelMask levels = ALL_LEVELS;  // the levels that show it
 };
 
 // The units of one ConversionData: those its conversions name, once per

@@ -26,6 +26,7 @@ inline constexpr int EXPORT_USER_LEVELS = 108;
 inline constexpr int UPDATE_WORLD_TIME = 120;
 inline constexpr int EXCHANGE_RATES = 121;
 inline constexpr int UPDATE_EXCHANGE_RATES = 122;
+inline constexpr int FIND_UNIT = 123;
 
 // The menus of the menu bar, their items' topic unless named above.
 inline constexpr int FILE_MENU = 80;

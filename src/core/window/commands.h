@@ -74,6 +74,8 @@ inline constexpr int IMPORT_EXCHANGE_RATES = 40061;
 inline constexpr int UPDATE_WORLD_TIME = 40062;
 // File: exchange rates fetched from the publisher.
 inline constexpr int UPDATE_EXCHANGE_RATES = 40063;
+// Edit: Find Unit, a unit by what people call it or a typed question.
+inline constexpr int FIND_UNIT = 40064;
 
 // The commands grayed for the whole run when the setting "Edit" is 0: the
 // nine that edit, import or export conversions and user levels, and the

@@ -40,6 +40,7 @@ constexpr MenuStatusRow kMenuTable[] = {
      topic::UPDATE_WORLD_TIME},
     {cmd::UPDATE_EXCHANGE_RATES, cmd::UPDATE_EXCHANGE_RATES, STATUS_UPDATE_EXCHANGE_RATES, 0,
      topic::UPDATE_EXCHANGE_RATES},
+    {cmd::FIND_UNIT, cmd::FIND_UNIT, STATUS_FIND_UNIT, 0, topic::FIND_UNIT},
 };
 
 // File, Edit, Category, View, Help.

@@ -25,6 +25,8 @@ inline constexpr int STATUS_RATES_FETCHED = 95;
 inline constexpr int STATUS_FETCH_CANCELLED = 96;
 // The Currency & Commodities picture's text, which the date of the rates follows.
 inline constexpr int STATUS_CURRENCY_PICTURE = 1;
+// The status text of Find Unit.
+inline constexpr int STATUS_FIND_UNIT = 97;
 inline constexpr int TOPIC_KEPT = -1;  // helpContext stays as it was
 
 // What a highlighted menu entry shows and the topic it selects.

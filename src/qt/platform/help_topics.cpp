@@ -12,7 +12,7 @@ namespace {
 // The page of every topic the windows set (core/platform/help_topics.h), in
 // ascending order of their numbers: the main window and its menus, the
 // editing dialogs and the pages of the wizards, the import and export
-// commands, the World Time and exchange-rate commands.
+// commands, the World Time and exchange-rate commands, Find Unit.
 constexpr HelpTopic kTopics[] = {
     {topic::AT_START, "main_window.html", ""},
     {topic::EDIT_CONVERSION, "edit_conversion.html", ""},
@@ -48,6 +48,7 @@ constexpr HelpTopic kTopics[] = {
     {topic::UPDATE_WORLD_TIME, "update_world_time.html", ""},
     {topic::EXCHANGE_RATES, "exchange_rates.html", ""},
     {topic::UPDATE_EXCHANGE_RATES, "update_exchange_rates.html", ""},
+    {topic::FIND_UNIT, "find_unit.html", ""},
 };
 static_assert(std::is_sorted(std::begin(kTopics), std::end(kTopics),
                              [](const HelpTopic& a, const HelpTopic& b) {
@@ -79,6 +80,7 @@ constexpr std::string_view kPages[] = {
     "recent.html",
     "edit_menu.html",
     "copy_paste.html",
+    "find_unit.html",
     "quick_edit.html",
     "guidesters.html",
     "add_conversion.html",

@@ -57,6 +57,7 @@ const AcceleratorKey kTolvanAcc[] = {
     {Qt::Key_V, kShift, cmd::PASTE_LEFT},
     {Qt::Key_V, kCtrl, cmd::PASTE_RIGHT},
     {Qt::Key_E, kCtrl, cmd::QUICK_EDIT},
+    {Qt::Key_K, kCtrl, cmd::FIND_UNIT},
     {Qt::Key_F, kShift, cmd::SHOW_FULL_LEFT},
     {Qt::Key_F, kCtrl, cmd::SHOW_FULL_RIGHT},
     {Qt::Key_F1, kNone, cmd::CONTEXT_HELP},

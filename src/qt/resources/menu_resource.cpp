@@ -39,6 +39,8 @@ constexpr MenuItemData kMainMenu[] = {
     {K::Command, cmd::PASTE_LEFT, "Paste Le&ft\tShift+V"},
     {K::Command, cmd::PASTE_RIGHT, "Paste R&ight\tCtrl+V"},
     {K::Separator, 0, ""},
+    {K::Command, cmd::FIND_UNIT, "Find Uni&t...\tCtrl+K"},
+    {K::Separator, 0, ""},
     {K::Command, cmd::QUICK_EDIT, "&Quick Edit\tCtrl+E"},
     {K::Separator, 0, ""},
     {K::Command, cmd::NEW_CONVERSION, "&New Conversion"},

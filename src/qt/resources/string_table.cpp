@@ -133,6 +133,8 @@ constexpr StringEntry kStrings[] = {
     {94, "Exchange rates not updated:"},
     {95, "Exchange rates updated."},
     {96, "Update Exchange Rates cancelled: nothing has changed."},
+    // Status text of Find Unit.
+    {97, "Find a unit by its name or symbol, or type a question such as 5 mi to km"},
 };
 
 // The stored form of every string, built once per table object.

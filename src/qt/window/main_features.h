@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of the program that the main window opens but does not own: the
-// editing dialogs, Preferences, the import and export commands and the
-// updates of World Time and the exchange rates. The
+// editing dialogs, Preferences, the import and export commands, the
+// updates of World Time and the exchange rates, and Find Unit. The
 // program gives them to the window when it makes it; a window without one
 // (a test) leaves its commands doing nothing. Around each call the window
 // does what belongs to it: saving the selection, saving the data file,
 // putting the tables back after a Cancel, refilling the lists, re-entering
 // the source side.
+#include <optional>
 #include <string>
 
 #include "core/editing/editing_state.h"
+#include "core/window/unit_choice.h"
 
 class QWidget;
 
@@ -114,11 +116,22 @@ class DataUpdates {
   virtual void WindowClosing() = 0;
 };
 
+// Edit menu's Find Unit (Ctrl+K): a unit found by what people call it, or
+// the answer to a typed question. Returns what the user chose, for the
+// window to show as if chosen by hand; nothing when the dialog was closed
+// without a choice.
+class FindUnitCommand {
+ public:
+  virtual ~FindUnitCommand() = default;
+  virtual std::optional<UnitChoice> RunFindUnit(DialogOwner owner) = 0;
+};
+
 struct MainWindowFeatures {
   EditingDialogs* editing = nullptr;
   PreferencesDialog* preferences = nullptr;
   TransferCommands* transfer = nullptr;
   DataUpdates* updates = nullptr;
+  FindUnitCommand* find = nullptr;
 };
 
 }  // namespace tolvan

@@ -512,6 +512,13 @@ bool MainWindow::RunFeatureCommand(int command) {
     case cmd::EXPORT_USER_LEVELS:
       if (transfer) transfer->ExportUserLevels(Owner());
       return true;
+    case cmd::FIND_UNIT: {
+      if (!features_.find) return true;
+      const std::optional<UnitChoice> choice = features_.find->RunFindUnit(Owner());
+      // A window closed meanwhile (a stop signal) has saved: it shows nothing more.
+      if (choice && !closed_) selection_.ApplyChoice(*choice);
+      return true;
+    }
     case cmd::IMPORT_EXCHANGE_RATES:
     case cmd::UPDATE_WORLD_TIME: {
       DataUpdates* updates = features_.updates;

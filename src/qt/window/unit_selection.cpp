@@ -123,6 +123,31 @@ void UnitSelection::SelectRecentConversion(const RecentSelection& entry) {
   ApplyEditLimits();
 }
 
+void UnitSelection::ApplyChoice(const UnitChoice& choice) {
+  SelectCategory(choice.category);
+  if (choice.level != state_.currentLevel) SelectLevel(choice.level);
+  if (!choice.from.empty()) PickUnit(true, choice.from);
+  if (!choice.to.empty()) PickUnit(false, choice.to);
+  if (choice.leftValue) live_.WriteTyped(Side::Left, *choice.leftValue);
+  // The focus where the user's hand would be: in the left edit after typing
+  // the value, else in the list the unit was chosen in.
+  QWidget* focus = choice.leftValue       ? static_cast<QWidget*>(controls_.leftValue)
+                   : !choice.from.empty() ? controls_.leftUnits
+                                          : controls_.rightUnits;
+  focus->setFocus(Qt::OtherFocusReason);
+}
+
+void UnitSelection::PickUnit(bool leftList, const std::string& name) {
+  ListBox& list = leftList ? *controls_.leftUnits : *controls_.rightUnits;
+  for (int row = 0; row < list.Count(); ++row) {
+    if (list.BytesAt(row) != name) continue;
+    if (row == list.CurrentRow()) return;  // already selected: a click changes nothing
+    list.SetCurrentRow(row);
+    UnitChanged(leftList);
+    return;
+  }
+}
+
 void UnitSelection::FillUnitLists(const std::string& preferredFrom,
                                   const std::string& preferredTo) {
   services_.cursor.ShowWait();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/data/categories.h"
+#include "core/window/unit_choice.h"
 #include "core/window/unit_lists.h"
 #include "qt/window/main_controls.h"
 #include "qt/window/window_state.h"
@@ -44,6 +45,9 @@ class UnitSelection {
   // Jumps to a recently used conversion (commands 1114..1118); moving the
   // entry to the top of the list is the recent list's own business.
   void SelectRecentConversion(const RecentSelection& entry);
+  // Shows what Find Unit chose, step by step as the user would choose it:
+  // the category, the level, the unit of each list, the left value.
+  void ApplyChoice(const UnitChoice& choice);
   // The user changed the selection of a list.
   void UnitChanged(bool leftList);
   // Tab (forward) and Shift+Tab.
@@ -62,6 +66,8 @@ class UnitSelection {
     std::vector<std::pair<int, int>> bytesRows;  // (left row, right row or -1)
   };
   const ListTexts& Texts(const EntryList& entries);
+  // Selects the unit in the list as a click on it does.
+  void PickUnit(bool leftList, const std::string& name);
 
   MainWindowState& state_;
   MainControls& controls_;
