@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/window/commands.h"
@@ -128,6 +129,11 @@ TEST(StatusTablesTest, EveryStatusTextHasAPlace) {
   for (int n = 1; n <= 49; ++n) all.insert(n);
   all.insert({STATUS_EXCHANGE_RATES, STATUS_UPDATE_WORLD_TIME});
   EXPECT_EQ(texts, all);
+  // The list of them all holds these.
+  const std::vector<int> listed = StatusTexts();
+  EXPECT_EQ(std::set<int>(listed.begin(), listed.end()), texts);
+  EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+  EXPECT_EQ(std::set<int>(listed.begin(), listed.end()).size(), listed.size());
 }
 
 TEST(StatusTablesTest, HelpTopicsOfTheMainWindow) {

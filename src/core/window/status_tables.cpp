@@ -151,6 +151,30 @@ int PictureStatusText(PictureArea area, bool calculatorShown) {
   return STATUS_BLANK;
 }
 
+std::vector<int> StatusTexts() {
+  std::vector<int> texts;
+  for (const MenuStatusRow& row : kMenuTable) {
+    for (int c = row.first; c <= row.last; ++c) texts.push_back(MenuItemStatus(c).text);
+  }
+  for (const StatusEntry& popup : kPopups) texts.push_back(popup.text);
+  for (bool shown : {false, true}) {
+    for (int i = 0; i < 10; ++i) {
+      texts.push_back(PictureStatusText({PictureArea::Category, i}, shown));
+    }
+    for (int i = 0; i < 4; ++i) {
+      texts.push_back(PictureStatusText({PictureArea::Level, i}, shown));
+    }
+    for (PictureArea::Kind k :
+         {PictureArea::Calculator, PictureArea::LeftTransfer, PictureArea::RightTransfer}) {
+      texts.push_back(PictureStatusText({k, 0}, shown));
+    }
+  }
+  std::erase(texts, STATUS_BLANK);
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  return texts;
+}
+
 std::vector<int> MainWindowHelpTopics() {
   std::vector<int> topics(std::begin(kOtherTopics), std::end(kOtherTopics));
   for (const MenuStatusRow& row : kMenuTable) topics.push_back(row.topic);

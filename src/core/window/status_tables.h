@@ -76,6 +76,10 @@ PictureArea PictureAt(int x, int y, int stripTop, int layoutScale);
 // The text of the picture under the pointer (STATUS_BLANK for none).
 int PictureStatusText(PictureArea area, bool calculatorShown);
 
+// Every status text the line can show, ascending, each once: those of the
+// menu table and the pop-ups, and of the pictures.
+std::vector<int> StatusTexts();
+
 // Every help topic the main window and its status line ask for, ascending,
 // each once.
 std::vector<int> MainWindowHelpTopics();
