@@ -141,6 +141,14 @@ TEST(ProgramDialogs, ScriptedRunnerDrivesTheDialog) {
   EXPECT_EQ(runner.opened, (std::vector<std::string>{"Full", "Full"}));
 }
 
+TEST(QtServices, WaylandPlatforms) {
+  EXPECT_TRUE(IsWaylandPlatform("wayland"));
+  EXPECT_TRUE(IsWaylandPlatform("wayland-egl"));
+  EXPECT_FALSE(IsWaylandPlatform("xcb"));
+  EXPECT_FALSE(IsWaylandPlatform("offscreen"));
+  EXPECT_FALSE(QtScreenMetrics().Wayland());  // the tests' own platform
+}
+
 TEST(ProgramDialogs, OpensCentredOverItsOwner) {
   QWidget owner;
   owner.setGeometry(100, 100, 500, 400);

@@ -84,6 +84,14 @@ StatusEntry MenuItemStatus(int command) {
   return {};
 }
 
+StatusEntry MenuItemStatus(int command, bool topmostAvailable) {
+  StatusEntry entry = MenuItemStatus(command);
+  if (command == cmd::ALWAYS_ON_TOP && !topmostAvailable) {
+    entry.text = STATUS_ALWAYS_ON_TOP_UNAVAILABLE;
+  }
+  return entry;
+}
+
 StatusEntry MenuPopupStatus(int position) {
   if (position < 0 || position >= MENU_POPUP_COUNT) return {};
   return kPopups[position];
@@ -169,6 +177,7 @@ std::vector<int> StatusTexts() {
       texts.push_back(PictureStatusText({k, 0}, shown));
     }
   }
+  texts.push_back(STATUS_ALWAYS_ON_TOP_UNAVAILABLE);
   std::erase(texts, STATUS_BLANK);
   std::sort(texts.begin(), texts.end());
   texts.erase(std::unique(texts.begin(), texts.end()), texts.end());

@@ -13,6 +13,9 @@ inline constexpr int STATUS_BLANK = -1;  // no text: the line is blank
 // string table's 90 and 91, beside the texts 1 … 49).
 inline constexpr int STATUS_EXCHANGE_RATES = 90;
 inline constexpr int STATUS_UPDATE_WORLD_TIME = 91;
+// Always On Top where the windowing system lets no program keep its window
+// above the others (Wayland): the command is greyed and its text says why.
+inline constexpr int STATUS_ALWAYS_ON_TOP_UNAVAILABLE = 95;
 inline constexpr int TOPIC_KEPT = -1;  // helpContext stays as it was
 
 // Help topics the main window sets by itself.
@@ -51,6 +54,8 @@ std::span<const MenuStatusRow> MenuStatusTable();
 
 // A command item of the menu; an item outside the table gives a blank line.
 StatusEntry MenuItemStatus(int command);
+// The same, for a window that can or cannot be kept on top.
+StatusEntry MenuItemStatus(int command, bool topmostAvailable);
 // A pop-up of the menu bar by its position (0 File … 4 Help).
 StatusEntry MenuPopupStatus(int position);
 inline constexpr int MENU_POPUP_COUNT = 5;
@@ -77,7 +82,8 @@ PictureArea PictureAt(int x, int y, int stripTop, int layoutScale);
 int PictureStatusText(PictureArea area, bool calculatorShown);
 
 // Every status text the line can show, ascending, each once: those of the
-// menu table and the pop-ups, and of the pictures.
+// menu table and the pop-ups, of the pictures, and the one of an Always On
+// Top that cannot work.
 std::vector<int> StatusTexts();
 
 // Every help topic the main window and its status line ask for, ascending,

@@ -127,6 +127,8 @@ constexpr StringEntry kStrings[] = {
     // Status texts of the commands that bring the data up to date.
     {90, "Sets the exchange rates from a published file of euro reference rates"},
     {91, "Sets the World Time offsets for today from the system's time zones"},
+    // Always On Top, greyed where the windowing system cannot keep a window on top.
+    {95, "Not available on Wayland: it lets no program keep a window on top"},
 };
 
 // The stored form of every string, built once per table object.

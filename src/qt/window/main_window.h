@@ -76,6 +76,8 @@ class MainWindow : public QMainWindow, private ClientHost, private CalculatorHos
   void Finished();
 
  protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

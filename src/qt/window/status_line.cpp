@@ -185,7 +185,7 @@ void StatusLine::PointerMoved(QPoint at) {
 }
 
 void StatusLine::MenuItemHighlighted(int command) {
-  const StatusEntry entry = MenuItemStatus(command);
+  const StatusEntry entry = MenuItemStatus(command, !state_.wayland);
   if (entry.topic != TOPIC_KEPT) state_.helpContext = entry.topic;
   Show(entry.text);
 }
