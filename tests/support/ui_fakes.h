@@ -111,8 +111,10 @@ class FakeScreenMetrics : public ScreenMetrics {
  public:
   ScreenSize screen{1024, 768};
   int averageCharWidth = 7;
+  bool wayland = false;
   ScreenSize Screen() const override { return screen; }
   int SystemAverageCharWidth() const override { return averageCharWidth; }
+  bool Wayland() const override { return wayland; }
 };
 
 }  // namespace tolvan

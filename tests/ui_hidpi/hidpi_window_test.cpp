@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "core/editing/editing_state.h"
+#include "core/window/status_tables.h"
 #include "qt/editing/about_dialog.h"
 #include "qt/editing/user_levels_dialog.h"
 #include "qt/platform/picture_row.h"
@@ -115,6 +116,33 @@ TEST_F(HidpiWindowTest, PicturesArePaintedAtTheFullResolution) {
     ASSERT_NE(key, nullptr);
     EXPECT_TRUE(Shows(painted, key->pos(), CalculatorKeyPicture(command, false))) << command;
   }
+}
+
+// At a ratio of 2 too, every status text fits the narrow window's line: by
+// its measure, and as painted (its last dark device pixel before the
+// line's end).
+TEST_F(HidpiWindowTest, EveryStatusTextFitsTheNarrowLine) {
+  Ini().WriteInt("Tolvan", "Calculator", 0);
+  ASSERT_TRUE(Start());
+  const QRect r = Window()->StatusTextRect();
+  int widest = 0;
+  for (int id : StatusTexts()) {
+    Window()->Status().Show(id);
+    ASSERT_FALSE(Window()->Status().Text().isEmpty()) << id;
+    EXPECT_FALSE(Window()->Status().TextCut()) << id;
+    const QImage painted = Argb(Client().toImage());
+    int last = -1;
+    for (int y = 2 * r.top(); y <= 2 * r.bottom() + 1; ++y) {
+      for (int x = 2 * r.left(); x <= 2 * r.right() + 1; ++x) {
+        if (qGray(painted.pixel(x, y)) < 100) last = std::max(last, x);
+      }
+    }
+    ASSERT_GE(last, 0) << id;
+    EXPECT_LT(last, 2 * r.right()) << id;
+    widest = std::max(widest, last / 2 - r.left() + 1);
+  }
+  RecordProperty("widest_text_px", widest);
+  RecordProperty("line_px", r.width());
 }
 
 TEST_F(HidpiWindowTest, OnePixelFramesAreTwoDevicePixelsOnTheirLogicalPixel) {

@@ -93,6 +93,25 @@ TEST(Geometry, CentreOverOwnerMovesAWidgetWithoutResizingIt) {
   EXPECT_EQ(dialog.size(), QSize(200, 100));
 }
 
+// Placed before its first show, a dialog's frame is not known yet: the
+// frame it then gets (like the owner's) is centred, title bar included, not
+// only its client area.
+TEST(Geometry, CentreOverOwnerCentresTheFrameTheDialogWillHave) {
+  QWidget owner;
+  owner.setGeometry(40, 60, 400, 300);
+  owner.show();
+  const QRect o = owner.frameGeometry();
+  ASSERT_NE(o, owner.geometry()) << "the platform draws no frame";
+  QWidget dialog(&owner, Qt::Dialog);
+  dialog.resize(200, 100);
+  CentreOverOwner(dialog);
+  dialog.show();
+  const QRect d = dialog.frameGeometry();
+  EXPECT_EQ(d.topLeft(),
+            QPoint(o.x() + o.width() / 2 - d.width() / 2, o.y() + o.height() / 2 - d.height() / 2));
+  EXPECT_EQ(dialog.size(), QSize(200, 100));
+}
+
 // The pinned look must give the 7-pixel average width that the window
 // geometry is drawn for.
 TEST(Geometry, ApplicationFontGivesScale100) {

@@ -243,6 +243,34 @@ TEST(ProgramDialogs, ScriptedRunnerDrivesTheDialog) {
   EXPECT_EQ(runner.opened, (std::vector<std::string>{"Full", "Full"}));
 }
 
+// A caption with close only: no minimise or maximise box, no context help,
+// and hints the window system takes as given rather than completes.
+TEST(ProgramDialogs, OfferOnlyClose) {
+  QWidget owner;
+  owner.show();
+  NamedDialog dialog(&owner);
+  dialog.show();
+  ASSERT_NE(dialog.windowHandle(), nullptr);
+  for (Qt::WindowFlags flags : {dialog.windowFlags(), dialog.windowHandle()->flags()}) {
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+  }
+  dialog.hide();
+}
+
+TEST(QtServices, WaylandPlatforms) {
+  EXPECT_TRUE(IsWaylandPlatform("wayland"));
+  EXPECT_TRUE(IsWaylandPlatform("wayland-egl"));
+  EXPECT_FALSE(IsWaylandPlatform("xcb"));
+  EXPECT_FALSE(IsWaylandPlatform("offscreen"));
+  EXPECT_FALSE(QtScreenMetrics().Wayland());  // the tests' own platform
+}
+
 TEST(ProgramDialogs, OpensCentredOverItsOwner) {
   QWidget owner;
   owner.setGeometry(100, 100, 500, 400);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, first run, the editing lock, the clock and closing.
+#include <QMenu>
 #include <QMenuBar>
 
+#include "core/window/status_tables.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
@@ -272,6 +274,66 @@ TEST_F(LifecycleTest, OffersNoMaximiseButton) {
     EXPECT_TRUE(asked & Qt::WindowMinimizeButtonHint);
     session.reset();
   }
+}
+
+// A maximise that a window manager or a Wayland title bar offers anyway is
+// undone: the window keeps its size and place. Under Wayland, where the
+// compositor gives a maximised window its size, the window may take it and
+// holds its width itself: it goes back to it, and follows the calculator.
+TEST_F(LifecycleTest, AMaximiseAskedForIsUndone) {
+  for (bool wayland : {false, true}) {
+    SCOPED_TRACE(wayland);
+    screen.wayland = wayland;
+    ASSERT_TRUE(Start());
+    const QRect before = Window()->geometry();
+    EXPECT_EQ(Window()->maximumWidth() == Window()->minimumWidth(), !wayland);
+    Window()->setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window()->isMaximized());
+    EXPECT_EQ(Window()->geometry(), before);
+    // Made wider than its layout by other means, it goes back.
+    Window()->resize(before.width() + 100, before.height());
+    EXPECT_EQ(Window()->width(), Window()->ClientWidth());
+    Window()->Command(cmd::CALCULATOR);
+    EXPECT_EQ(Window()->width(), Window()->ClientWidth());
+    EXPECT_GT(Window()->width(), before.width());
+    session.reset();
+  }
+}
+
+// Where the windowing system keeps no window on top (Wayland), Always On
+// Top is greyed and unchecked, its status text says why, neither the menu
+// nor a direct command changes anything, and the setting stays for a session
+// where it works.
+TEST_F(LifecycleTest, AlwaysOnTopIsGreyedWhereNoWindowStaysOnTop) {
+  screen.wayland = true;
+  Ini().WriteInt("Tolvan", "AlwaysOnTop", 1);
+  ASSERT_TRUE(Start());
+  QAction* item = FindMenuAction(*Window()->menuBar(), cmd::ALWAYS_ON_TOP);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isEnabled());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);
+  QMenu* view = MenuBarPopup(*Window()->menuBar(), 3);
+  Window()->menuBar()->setActiveAction(view->menuAction());
+  view->setActiveAction(item);
+  EXPECT_EQ(Window()->Status().TextId(), STATUS_ALWAYS_ON_TOP_UNAVAILABLE);
+  EXPECT_EQ(ToStdString(Window()->Status().Text()),
+            "Not available on Wayland: it lets no program keep a window on top");
+  EXPECT_EQ(State().helpContext, 86);
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  Window()->Command(cmd::ALWAYS_ON_TOP);
+  EXPECT_FALSE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(item->isChecked());
+  Window()->close();
+  EXPECT_EQ(Ini().ReadInt("Tolvan", "AlwaysOnTop", -1), 1);
+  session.reset();
+  // Where windows can stay on top, the same settings put it there.
+  screen.wayland = false;
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Window()->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(FindMenuAction(*Window()->menuBar(), cmd::ALWAYS_ON_TOP)->isEnabled());
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 // Help menu, and what a screen reader finds.
 #include <QAccessible>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "core/window/status_tables.h"
+#include "qt/platform/window_support.h"
 #include "qt/resources/string_table.h"
 #include "qt/window/status_line.h"
 #include "tests/support/window_fixture.h"
@@ -82,6 +86,29 @@ TEST_F(StatusLineTest, CalculatorPictureShowsWhatAClickWouldDo) {
   EXPECT_EQ(Status().TextId(), 19);
 }
 
+// A click changes what the picture under the pointer does: the line says
+// so at once, not only when the pointer moves again.
+TEST_F(StatusLineTest, AClickedPictureShowsTheTextOfItsNewState) {
+  ASSERT_TRUE(Start());
+  const QPoint calculator(360, Top() + 10), leftTransfer(165, 50);
+  struct Step {
+    QPoint at;
+    bool shownAfter;
+    int text;
+  } steps[] = {
+      {calculator, true, 15},     // launched: "Switches the calculator off"
+      {calculator, false, 16},    // switched off
+      {leftTransfer, true, 17},   // launched with the left value
+      {leftTransfer, false, 18},  // total carried back, calculator off
+  };
+  for (const Step& step : steps) {
+    MoveTo(step.at.x(), step.at.y());
+    QTest::mouseClick(C().client, Qt::LeftButton, {}, step.at);
+    ASSERT_EQ(State().calculatorShown, step.shownAfter) << step.text;
+    EXPECT_EQ(Status().TextId(), step.text);
+  }
+}
+
 TEST_F(StatusLineTest, LeavingThePicturesBlanksTheLineOnce) {
   ASSERT_TRUE(Start());
   MoveTo(60, Top() + 10);
@@ -112,6 +139,27 @@ TEST_F(StatusLineTest, TheTextIsPaintedAgainWheneverTheWindowIs) {
   EXPECT_EQ(InkInTheStatusLine(), 0);
 }
 
+// Every status text of the program's tables fits the narrow window's line
+// at each layout scale: none is drawn cut.
+TEST_F(StatusLineTest, EveryStatusTextFitsTheNarrowLine) {
+  for (int charWidth : {7, 8}) {  // layout scales 100 and 114
+    SCOPED_TRACE(charWidth);
+    screen.averageCharWidth = charWidth;
+    ASSERT_TRUE(Start());
+    ASSERT_FALSE(State().calculatorShown);
+    const int width = Window()->StatusTextRect().width();
+    const QFontMetrics metrics(Status().Font());
+    for (int id : StatusTexts()) {
+      Status().Show(id);
+      const QString text = Status().Text();
+      ASSERT_FALSE(text.isEmpty()) << id;
+      EXPECT_LE(metrics.horizontalAdvance(text), width) << id << ": " << ToStdString(text);
+      EXPECT_FALSE(Status().TextCut()) << id;
+    }
+    session.reset();
+  }
+}
+
 // The accessible child of the client named `name`.
 QAccessibleInterface* ChildNamed(QWidget* widget, const QString& name) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
@@ -140,6 +188,42 @@ TEST_F(StatusLineTest, AScreenReaderReadsTheLine) {
             "Edit Operations - Copy, Paste, Quick Edit, GuideSters");
   CloseMenus();
   EXPECT_EQ(line->text(QAccessible::Value), "");
+}
+
+// A text that a user's font still cuts is drawn cut, and shows whole as the
+// line's tooltip (and to a screen reader); a text that fits has no tooltip.
+TEST_F(StatusLineTest, ACutTextShowsWholeAsTheTooltip) {
+  ASSERT_TRUE(Start());
+  Status().SetFont(ProgramFont(24));  // a font far wider than the program's
+  QAccessibleInterface* line = ChildNamed(C().client, "Status line");
+  ASSERT_NE(line, nullptr);
+  const QRect r = Window()->StatusTextRect();
+  auto hover = [&] {
+    QHelpEvent event(QEvent::ToolTip, r.center(), C().client->mapToGlobal(r.center()));
+    QCoreApplication::sendEvent(C().client, &event);
+  };
+  // A short text fits: no tooltip.
+  Window()->Command(cmd::CALCULATOR);
+  MoveTo(360, Top() + 10);
+  ASSERT_EQ(Status().TextId(), 15);
+  EXPECT_FALSE(Status().TextCut());
+  hover();
+  EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_EQ(line->text(QAccessible::Value), "Switches the calculator off");
+  // A long one is cut: the tooltip and the screen reader have it whole.
+  const QString whole = "Time - days, months, years, sidereal and tropical, different calendars.";
+  MoveTo(60, Top() + 10);
+  ASSERT_EQ(Status().TextId(), 3);
+  EXPECT_TRUE(Status().TextCut());
+  EXPECT_EQ(Status().ToolTip(), whole);
+  hover();
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), whole);
+  EXPECT_EQ(line->text(QAccessible::Value), whole);
+  // The tooltip goes with its text (Qt hides it after its own short delay).
+  MoveTo(360, Top() + 10);
+  EXPECT_EQ(Status().ToolTip(), "");
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST_F(StatusLineTest, MenuHighlightingShowsTheTextAndSetsTheTopicOfTheTable) {
@@ -217,6 +301,26 @@ TEST_F(StatusLineTest, PopupsHighlightedInTheBarFromTheKeyboard) {
   EXPECT_EQ(Status().TextId(), 36);
   EXPECT_EQ(State().helpContext, 86);
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Alt alone highlights the File title: its text and topic, as when File
+// opens; Esc leaves the bar and blanks the line.
+TEST_F(StatusLineTest, AltAloneSelectsTheFirstTitle) {
+  ASSERT_TRUE(Start());
+  QMenuBar* bar = Window()->menuBar();
+  C().leftValue->setFocus();
+  QTest::keyPress(C().leftValue, Qt::Key_Alt);
+  QTest::keyRelease(C().leftValue, Qt::Key_Alt);
+  ASSERT_TRUE(bar->hasFocus());
+  ASSERT_EQ(bar->activeAction(), Popup(0)->menuAction());
+  EXPECT_EQ(Status().TextId(), 33);
+  EXPECT_EQ(State().helpContext, 80);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(bar, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(bar->hasFocus());
+  EXPECT_EQ(Status().TextId(), STATUS_BLANK);
+  EXPECT_EQ(State().helpContext, 80);
 }
 
 TEST_F(StatusLineTest, F1InTheMainWindow) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/window/commands.h"
@@ -131,6 +132,23 @@ TEST(StatusTablesTest, EveryStatusTextHasAPlace) {
   all.insert({STATUS_EXCHANGE_RATES, STATUS_UPDATE_WORLD_TIME, STATUS_UPDATE_EXCHANGE_RATES,
               STATUS_FIND_UNIT});
   EXPECT_EQ(texts, all);
+  // The list of them all holds these and the text of an Always On Top that
+  // cannot work.
+  texts.insert(STATUS_ALWAYS_ON_TOP_UNAVAILABLE);
+  const std::vector<int> listed = StatusTexts();
+  EXPECT_EQ(std::set<int>(listed.begin(), listed.end()), texts);
+  EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+  EXPECT_EQ(std::set<int>(listed.begin(), listed.end()).size(), listed.size());
+}
+
+TEST(StatusTablesTest, AlwaysOnTopThatCannotWorkSaysWhy) {
+  EXPECT_EQ(MenuItemStatus(cmd::ALWAYS_ON_TOP, true), (StatusEntry{22, 86}));
+  EXPECT_EQ(MenuItemStatus(cmd::ALWAYS_ON_TOP, false),
+            (StatusEntry{STATUS_ALWAYS_ON_TOP_UNAVAILABLE, 86}));
+  // Every other item is as in the table.
+  for (int command : {cmd::CALCULATOR, cmd::IMPORT, cmd::FOCUS_NEXT}) {
+    EXPECT_EQ(MenuItemStatus(command, false), MenuItemStatus(command)) << command;
+  }
 }
 
 TEST(StatusTablesTest, HelpTopicsOfTheMainWindow) {

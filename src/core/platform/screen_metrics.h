@@ -25,6 +25,10 @@ class ScreenMetrics {
   // Average character width of the system font in pixels, measured the
   // Windows way: the width of "A".."Z" "a".."z" divided by 52, rounded.
   virtual int SystemAverageCharWidth() const = 0;
+  // Whether the windows are Wayland surfaces: no program can keep its window
+  // above the others there, and a maximised window must take the size the
+  // compositor gives it (or the compositor ends the program).
+  virtual bool Wayland() const { return false; }
 };
 
 }  // namespace tolvan

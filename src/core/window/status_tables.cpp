@@ -90,6 +90,14 @@ StatusEntry MenuItemStatus(int command) {
   return {};
 }
 
+StatusEntry MenuItemStatus(int command, bool topmostAvailable) {
+  StatusEntry entry = MenuItemStatus(command);
+  if (command == cmd::ALWAYS_ON_TOP && !topmostAvailable) {
+    entry.text = STATUS_ALWAYS_ON_TOP_UNAVAILABLE;
+  }
+  return entry;
+}
+
 StatusEntry MenuPopupStatus(int position) {
   if (position < 0 || position >= MENU_POPUP_COUNT) return {};
   return kPopups[position];
@@ -155,6 +163,31 @@ int PictureStatusText(PictureArea area, bool calculatorShown) {
       break;
   }
   return STATUS_BLANK;
+}
+
+std::vector<int> StatusTexts() {
+  std::vector<int> texts;
+  for (const MenuStatusRow& row : kMenuTable) {
+    for (int c = row.first; c <= row.last; ++c) texts.push_back(MenuItemStatus(c).text);
+  }
+  for (const StatusEntry& popup : kPopups) texts.push_back(popup.text);
+  for (bool shown : {false, true}) {
+    for (int i = 0; i < 10; ++i) {
+      texts.push_back(PictureStatusText({PictureArea::Category, i}, shown));
+    }
+    for (int i = 0; i < 4; ++i) {
+      texts.push_back(PictureStatusText({PictureArea::Level, i}, shown));
+    }
+    for (PictureArea::Kind k :
+         {PictureArea::Calculator, PictureArea::LeftTransfer, PictureArea::RightTransfer}) {
+      texts.push_back(PictureStatusText({k, 0}, shown));
+    }
+  }
+  texts.push_back(STATUS_ALWAYS_ON_TOP_UNAVAILABLE);
+  std::erase(texts, STATUS_BLANK);
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  return texts;
 }
 
 std::vector<int> MainWindowHelpTopics() {

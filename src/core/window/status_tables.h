@@ -27,6 +27,9 @@ inline constexpr int STATUS_FETCH_CANCELLED = 96;
 inline constexpr int STATUS_CURRENCY_PICTURE = 1;
 // The status text of Find Unit.
 inline constexpr int STATUS_FIND_UNIT = 97;
+// Always On Top where the windowing system lets no program keep its window
+// above the others (Wayland): the command is greyed and its text says why.
+inline constexpr int STATUS_ALWAYS_ON_TOP_UNAVAILABLE = 98;
 inline constexpr int TOPIC_KEPT = -1;  // helpContext stays as it was
 
 // What a highlighted menu entry shows and the topic it selects.
@@ -49,6 +52,8 @@ std::span<const MenuStatusRow> MenuStatusTable();
 
 // A command item of the menu; an item outside the table gives a blank line.
 StatusEntry MenuItemStatus(int command);
+// The same, for a window that can or cannot be kept on top.
+StatusEntry MenuItemStatus(int command, bool topmostAvailable);
 // A pop-up of the menu bar by its position (0 File … 4 Help).
 StatusEntry MenuPopupStatus(int position);
 inline constexpr int MENU_POPUP_COUNT = 5;
@@ -73,6 +78,11 @@ inline int AreaMiddleY(const AreaBounds& b) { return (b.top + b.bottom + 1) / 2;
 PictureArea PictureAt(int x, int y, int stripTop, int layoutScale);
 // The text of the picture under the pointer (STATUS_BLANK for none).
 int PictureStatusText(PictureArea area, bool calculatorShown);
+
+// Every status text the line can show, ascending, each once: those of the
+// menu table and the pop-ups, of the pictures, and the one of an Always On
+// Top that cannot work.
+std::vector<int> StatusTexts();
 
 // Every help topic the main window and its status line ask for, ascending,
 // each once.

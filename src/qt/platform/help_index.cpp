@@ -2,6 +2,8 @@
 #include "qt/platform/help_index.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
 
 namespace tolvan {
@@ -96,6 +98,90 @@ std::uint32_t FoldedLatinLetter(std::uint32_t c) {
   return 0;
 }
 
+// Calls out(word, parts) for each word of a text: the word in lower case,
+// and where it joins capitalised parts ("FollowDaylightSaving"), those parts;
+// otherwise no parts.
+template <typename Out>
+void ForEachWord(std::string_view text, Out out) {
+  std::string word;
+  std::vector<std::size_t> joins;  // where a small letter meets a capital
+  bool lastSmall = false;
+  auto finish = [&] {
+    if (word.empty()) return;
+    std::vector<std::string> parts;
+    if (!joins.empty()) {
+      std::size_t from = 0;
+      for (std::size_t at : joins) {
+        parts.push_back(word.substr(from, at - from));
+        from = at;
+      }
+      parts.push_back(word.substr(from));
+    }
+    out(word, parts);
+    word.clear();
+    joins.clear();
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto [code, length] = DecodeUtf8(text, i);
+    i += length;
+    if ((code >= '0' && code <= '9') || (code >= 'a' && code <= 'z')) {
+      word += static_cast<char>(code);
+      lastSmall = code >= 'a';
+    } else if (code >= 'A' && code <= 'Z') {
+      if (lastSmall) joins.push_back(word.size());
+      word += static_cast<char>(code - 'A' + 'a');
+      lastSmall = false;
+    } else if (std::uint32_t letter = code >= 0x80 ? FoldedLatinLetter(code) : 0) {
+      AppendUtf8(word, letter);
+      lastSmall = false;
+    } else {
+      finish();
+      lastSmall = false;
+    }
+  }
+  finish();
+}
+
+bool EndsWith(std::string_view s, std::string_view end) {
+  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+bool IsVowel(char c) {
+  return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+}
+
+bool HasVowel(std::string_view s) { return std::any_of(s.begin(), s.end(), IsVowel); }
+
+// The help's own words and the words people type for them: each phrase of
+// a group stands for the others.
+constexpr std::string_view kSynonyms[][4] = {
+    {"summer time", "daylight saving", "daylight", "dst"},
+    {"time zone", "timezone", "", ""},
+    {"delete", "remove", "erase", ""},
+    {"exchange rate", "currency rate", "", ""},
+};
+
+// What an occurrence counts in each part of a page.
+constexpr double kTitleWeight = 10;
+constexpr double kHeadingWeight = 4;
+constexpr double kBoldWeight = 3;
+// What a title wholly made of the query's words adds (a part of it for a
+// title partly made of them): "User levels" before "Importing user levels".
+constexpr double kWholeTitleWeight = 20;
+
+// What the mentions of a word or phrase count: those in the title, the
+// headings and in bold by their weights (named), those in the text less for
+// each further one, so that a long page does not win by its length alone.
+double Mentions(double named, int inText) { return named + 2 * std::log2(1.0 + inText); }
+
+// Words that say nothing of a title's subject.
+bool IsSmallWord(std::string_view w) {
+  static constexpr std::string_view kSmall[] = {"a",  "an", "and", "at",  "by", "for", "in",
+                                                "of", "on", "or",  "the", "to", "up",  "when"};
+  return std::find(std::begin(kSmall), std::end(kSmall), w) != std::end(kSmall);
+}
+
 }  // namespace
 
 std::string HelpIndex::PlainText(std::string_view html) {
@@ -134,63 +220,272 @@ std::string HelpIndex::PlainText(std::string_view html) {
 
 std::vector<std::string> HelpIndex::Words(std::string_view text) {
   std::vector<std::string> words;
-  std::string word;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto [code, length] = DecodeUtf8(text, i);
-    i += length;
-    if ((code >= '0' && code <= '9') || (code >= 'a' && code <= 'z')) {
-      word += static_cast<char>(code);
-    } else if (code >= 'A' && code <= 'Z') {
-      word += static_cast<char>(code - 'A' + 'a');
-    } else if (std::uint32_t letter = code >= 0x80 ? FoldedLatinLetter(code) : 0) {
-      AppendUtf8(word, letter);
-    } else if (!word.empty()) {
-      words.push_back(std::move(word));
-      word.clear();
-    }
-  }
-  if (!word.empty()) words.push_back(std::move(word));
+  ForEachWord(text, [&](const std::string& word, const std::vector<std::string>&) {
+    words.push_back(word);
+  });
   return words;
 }
 
+std::string HelpIndex::Stem(std::string_view word) {
+  std::string s(word);
+  if (s.size() <= 3) return s;
+  // Plurals.
+  if (EndsWith(s, "ies") || EndsWith(s, "ied")) {
+    s.replace(s.size() - 3, 3, "y");
+  } else if (EndsWith(s, "sses")) {
+    s.erase(s.size() - 2);
+  } else if (EndsWith(s, "xes") || EndsWith(s, "ches") || EndsWith(s, "shes") ||
+             EndsWith(s, "zes")) {
+    s.erase(s.size() - 2);
+  } else if (EndsWith(s, "s") && !EndsWith(s, "ss") && !EndsWith(s, "us") && !EndsWith(s, "is")) {
+    s.erase(s.size() - 1);
+  }
+  // -ed and -ing, when what is left still has a vowel ("need" and "thing"
+  // keep theirs); a doubled last letter goes with them ("stopped").
+  std::size_t cut = 0;
+  if (EndsWith(s, "ing")) cut = 3;
+  if (EndsWith(s, "ed") && !EndsWith(s, "eed")) cut = 2;
+  if (cut != 0 && s.size() - cut >= 2 && HasVowel(s.substr(0, s.size() - cut))) {
+    s.erase(s.size() - cut);
+    const std::size_t n = s.size();
+    if (n >= 4 && s[n - 1] == s[n - 2] && !IsVowel(s[n - 1]) && s[n - 1] != 'l' &&
+        s[n - 1] != 's' && s[n - 1] != 'z') {
+      s.erase(n - 1);
+    }
+  }
+  // A final e ("type" as "typ", like "typing").
+  if (s.size() > 3 && s.back() == 'e') s.pop_back();
+  return s;
+}
+
+struct HelpIndex::Term {
+  std::string word, stem;
+};
+
 void HelpIndex::AddPage(std::string name, std::string_view html) {
-  const int page = static_cast<int>(pages_.size());
-  pages_.push_back(std::move(name));
-  std::map<std::string, int> counts;
-  for (std::string& w : Words(PlainText(html))) ++counts[std::move(w)];
-  for (auto& [word, count] : counts) words_[word].push_back({page, count});
+  Page page{std::move(name), {}};
+  Part base = Part::Text;  // the title, a heading or the text
+  bool bold = false;
+  bool newRun = true;
+  auto addText = [&](std::string_view chunk) {
+    const Part part = base == Part::Text && bold ? Part::Bold : base;
+    bool first = newRun;
+    newRun = false;
+    ForEachWord(
+        PlainText(chunk), [&](const std::string& word, const std::vector<std::string>& parts) {
+          auto add = [&](const std::string& w, const std::string& whole) {
+            Token t{w, Stem(w), whole, whole.empty() ? std::string() : Stem(whole), part, first};
+            page.tokens.push_back(std::move(t));
+            first = false;
+          };
+          if (parts.empty()) {
+            add(word, {});
+          } else {
+            for (std::size_t k = 0; k < parts.size(); ++k)
+              add(parts[k], k == 0 ? word : std::string());
+          }
+        });
+  };
+  // The title and the headings apart from the text, each its own run of
+  // words: a boundary at each of their tags; bold text (<b>, <strong>) within
+  // the text's run.
+  auto named = [&](std::size_t at, std::string_view tag) {
+    const std::size_t end = at + tag.size();
+    return StartsWithNoCase(html, at, tag) &&
+           (end >= html.size() || !std::isalnum(static_cast<unsigned char>(html[end])));
+  };
+  std::size_t from = 0;
+  for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+    std::size_t n = at + 1;
+    const bool closing = n < html.size() && html[n] == '/';
+    if (closing) ++n;
+    const bool heading = n + 1 < html.size() && (html[n] == 'h' || html[n] == 'H') &&
+                         html[n + 1] >= '1' && html[n + 1] <= '6';
+    if (!named(n, "title") && !heading && !named(n, "b") && !named(n, "strong")) continue;
+    addText(html.substr(from, at - from));
+    from = at;
+    if (named(n, "title") || heading) {
+      base = closing ? Part::Text : named(n, "title") ? Part::Title : Part::Heading;
+      newRun = true;
+    } else {
+      bold = !closing;
+    }
+  }
+  addText(html.substr(from));
+  pages_.push_back(std::move(page));
+}
+
+std::vector<HelpIndex::Concept> HelpIndex::Concepts(std::string_view query) {
+  // A word joined from capitalised parts stands alone: the whole word or
+  // its parts one after another.
+  std::vector<Term> terms;
+  std::vector<std::vector<std::string>> joined;
+  ForEachWord(query, [&](const std::string& word, const std::vector<std::string>& parts) {
+    terms.push_back({word, Stem(word)});
+    joined.push_back(parts);
+  });
+  auto phraseOf = [](std::string_view text) {
+    Phrase phrase;
+    for (const std::string& w : Words(text)) phrase.push_back({w, Stem(w)});
+    return phrase;
+  };
+  std::vector<Concept> concepts;
+  std::size_t i = 0;
+  while (i < terms.size()) {
+    if (!joined[i].empty()) {
+      Concept c{Phrase{terms[i]}, Phrase{}};
+      for (const std::string& p : joined[i]) c.back().push_back({p, Stem(p)});
+      concepts.push_back(std::move(c));
+      ++i;
+      continue;
+    }
+    // The longest phrase of a synonym group that the query holds here.
+    const std::string_view* group = nullptr;
+    std::size_t used = 0;
+    for (const auto& g : kSynonyms) {
+      for (std::string_view text : g) {
+        if (text.empty()) continue;
+        const Phrase phrase = phraseOf(text);
+        if (phrase.size() <= used || i + phrase.size() > terms.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < phrase.size() && same; ++k) {
+          same = terms[i + k].stem == phrase[k].stem;
+        }
+        if (same) {
+          group = g;
+          used = phrase.size();
+        }
+      }
+    }
+    if (group == nullptr) {
+      concepts.push_back({Phrase{terms[i]}});
+      ++i;
+      continue;
+    }
+    // As typed first, then what stands for it.
+    Concept c{Phrase(terms.begin() + static_cast<std::ptrdiff_t>(i),
+                     terms.begin() + static_cast<std::ptrdiff_t>(i + used))};
+    for (std::size_t k = 0; k < std::size(kSynonyms[0]); ++k) {
+      if (!group[k].empty()) c.push_back(phraseOf(group[k]));
+    }
+    concepts.push_back(std::move(c));
+    i += used;
+  }
+  return concepts;
+}
+
+bool HelpIndex::Matches(const Term& term, const Token& token) {
+  auto begins = [](const std::string& word, const std::string& with) {
+    return word.compare(0, with.size(), with) == 0;
+  };
+  return begins(token.word, term.word) || token.stem == term.stem ||
+         (!token.whole.empty() && (begins(token.whole, term.word) || token.wholeStem == term.stem));
+}
+
+std::size_t HelpIndex::MatchAt(const Concept& c, const std::vector<Token>& tokens, std::size_t at) {
+  std::size_t best = 0;
+  for (const Phrase& phrase : c) {
+    if (phrase.size() <= best || at + phrase.size() > tokens.size()) continue;
+    bool all = true;
+    for (std::size_t k = 0; k < phrase.size() && all; ++k) {
+      // A phrase lies within the title, one heading or the text.
+      all = Matches(phrase[k], tokens[at + k]) && (k == 0 || !tokens[at + k].startsRun);
+    }
+    if (all) best = phrase.size();
+  }
+  return best;
+}
+
+bool HelpIndex::PhraseAt(const std::vector<Concept>& concepts, const std::vector<Token>& tokens,
+                         std::size_t at) {
+  for (std::size_t k = 0; k < concepts.size(); ++k) {
+    if (at >= tokens.size() || (k > 0 && tokens[at].startsRun)) return false;
+    const std::size_t used = MatchAt(concepts[k], tokens, at);
+    if (used == 0) return false;
+    at += used;
+  }
+  return true;
 }
 
 std::vector<std::string> HelpIndex::Find(std::string_view query) const {
-  std::vector<std::string> terms = Words(query);
-  if (terms.empty()) return {};
-  // Per page: how many terms it holds and how often.
-  std::vector<int> termsHeld(pages_.size(), 0);
-  std::vector<int> score(pages_.size(), 0);
-  for (const std::string& term : terms) {
-    std::vector<int> hits(pages_.size(), 0);
-    for (auto it = words_.lower_bound(term);
-         it != words_.end() && it->first.compare(0, term.size(), term) == 0; ++it) {
-      for (const Hit& h : it->second) hits[static_cast<std::size_t>(h.page)] += h.count;
+  const std::vector<Concept> concepts = Concepts(query);
+  if (concepts.empty()) return {};
+  auto weight = [](Part part) {
+    switch (part) {
+      case Part::Title:
+        return kTitleWeight;
+      case Part::Heading:
+        return kHeadingWeight;
+      case Part::Bold:
+        return kBoldWeight;
+      case Part::Text:
+        break;
     }
-    for (std::size_t p = 0; p < pages_.size(); ++p) {
-      if (hits[p] > 0) {
-        ++termsHeld[p];
-        score[p] += hits[p];
+    return 1.0;
+  };
+  struct Rank {
+    std::size_t page;
+    double phrase = 0;  // the query's words one after another
+    double title = 0;   // how much of the title they make
+    double score = 0;   // each word, wherever it stands
+  };
+  std::vector<Rank> found;
+  for (std::size_t p = 0; p < pages_.size(); ++p) {
+    const std::vector<Token>& tokens = pages_[p].tokens;
+    Rank rank{p};
+    bool all = true;
+    for (const Concept& c : concepts) {
+      double named = 0;
+      int mentions = 0;
+      for (std::size_t at = 0; at < tokens.size(); ++at) {
+        if (MatchAt(c, tokens, at) == 0) continue;
+        if (tokens[at].part == Part::Text) {
+          ++mentions;
+        } else {
+          named += weight(tokens[at].part);
+        }
+      }
+      if (named == 0 && mentions == 0) {
+        all = false;
+        break;
+      }
+      rank.score += Mentions(named, mentions);
+    }
+    if (!all) continue;
+    // How much of the title the query's words make.
+    int titleWords = 0, titleMatched = 0;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+      if (tokens[at].part != Part::Title || IsSmallWord(tokens[at].word)) continue;
+      ++titleWords;
+      if (std::any_of(concepts.begin(), concepts.end(),
+                      [&](const Concept& c) { return MatchAt(c, tokens, at) > 0; })) {
+        ++titleMatched;
       }
     }
+    if (titleWords > 0) rank.title = kWholeTitleWeight * titleMatched / titleWords;
+    if (concepts.size() > 1) {
+      double named = 0;
+      int mentions = 0;
+      for (std::size_t at = 0; at < tokens.size(); ++at) {
+        if (!PhraseAt(concepts, tokens, at)) continue;
+        if (tokens[at].part == Part::Text) {
+          ++mentions;
+        } else {
+          named += weight(tokens[at].part);
+        }
+      }
+      rank.phrase = Mentions(named, mentions);
+    }
+    found.push_back(rank);
   }
-  std::vector<int> found;
-  for (std::size_t p = 0; p < pages_.size(); ++p) {
-    if (termsHeld[p] == static_cast<int>(terms.size())) found.push_back(static_cast<int>(p));
-  }
-  std::stable_sort(found.begin(), found.end(), [&](int a, int b) {
-    return score[static_cast<std::size_t>(a)] > score[static_cast<std::size_t>(b)];
+  std::stable_sort(found.begin(), found.end(), [](const Rank& a, const Rank& b) {
+    if ((a.phrase > 0) != (b.phrase > 0)) return a.phrase > 0;
+    if (a.phrase + a.title != b.phrase + b.title) return a.phrase + a.title > b.phrase + b.title;
+    return a.score > b.score;
   });
   std::vector<std::string> names;
   names.reserve(found.size());
-  for (int p : found) names.push_back(pages_[static_cast<std::size_t>(p)]);
+  for (const Rank& r : found) names.push_back(pages_[r.page].name);
   return names;
 }
 

@@ -6,9 +6,7 @@
 namespace tolvan {
 
 ProgramDialog::ProgramDialog(QWidget* owner, std::string templateName)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      templateName_(std::move(templateName)) {
+    : QDialog(owner, PROGRAM_DIALOG_FLAGS), templateName_(std::move(templateName)) {
   setModal(true);
   setSizeGripEnabled(false);
 }
@@ -23,6 +21,20 @@ void ProgramDialog::showEvent(QShowEvent* event) {
     CentreOverOwner(*this);
   }
   QDialog::showEvent(event);
+}
+
+// By its first paint the window manager has framed the dialog: it is
+// placed again by its own frame, which may differ from the owner's that it
+// was placed by (a fixed-size dialog without a sizing border).
+bool ProgramDialog::event(QEvent* event) {
+  if (event->type() == QEvent::Paint && placed_ && !framed_) {
+    framed_ = true;
+    if (frameGeometry() != geometry()) {
+      QMetaObject::invokeMethod(
+          this, [this] { CentreOverOwner(*this); }, Qt::QueuedConnection);
+    }
+  }
+  return QDialog::event(event);
 }
 
 }  // namespace tolvan

@@ -10,6 +10,13 @@
 
 namespace tolvan {
 
+// A caption with the system menu's close and nothing else: no minimise or
+// maximise box, no context help. The hints are taken as given (customised),
+// not completed with the platform's defaults.
+inline constexpr Qt::WindowFlags PROGRAM_DIALOG_FLAGS =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 class ProgramDialog : public QDialog, public ModalDialog {
   Q_OBJECT
  public:
@@ -25,10 +32,12 @@ class ProgramDialog : public QDialog, public ModalDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   std::string templateName_;
   bool placed_ = false;
+  bool framed_ = false;
 };
 
 }  // namespace tolvan

@@ -77,6 +77,12 @@ int QtScreenMetrics::SystemAverageCharWidth() const {
   return AverageCharWidth(QApplication::font());
 }
 
+bool QtScreenMetrics::Wayland() const { return IsWaylandPlatform(QGuiApplication::platformName()); }
+
+bool IsWaylandPlatform(const QString& platformName) {
+  return platformName.startsWith(QLatin1String("wayland"));
+}
+
 int AverageCharWidth(const QFont& font) {
   QFontMetrics metrics(font);
   int extent = metrics.horizontalAdvance(

@@ -3,6 +3,7 @@
 // Qt implementations of the small window-side services: clipboard, cursor,
 // screen metrics and the help engine.
 #include <QFont>
+#include <QString>
 #include <string>
 
 #include "core/platform/clipboard.h"
@@ -38,7 +39,12 @@ class QtScreenMetrics : public ScreenMetrics {
   ScreenSize Screen() const override;
   std::vector<Rect> Screens() const override;
   int SystemAverageCharWidth() const override;
+  bool Wayland() const override;
 };
+
+// Whether Qt's platform plugin `platformName` is one of Wayland's
+// ("wayland", "wayland-egl" …).
+bool IsWaylandPlatform(const QString& platformName);
 
 // Average character width of a font, the Windows way over "A".."Z" "a".."z".
 int AverageCharWidth(const QFont& font);

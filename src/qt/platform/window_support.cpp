@@ -2,10 +2,12 @@
 #include "qt/platform/window_support.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -57,19 +59,40 @@ int PictureResolution(double devicePixelRatio) {
   return std::max(1, int(std::ceil(devicePixelRatio - 1e-6)));
 }
 
+namespace {
+
+// The frame the window system puts around a top-level widget: the one it
+// reported, or none while it has reported none (before the first show).
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry(), client = window.geometry();
+  if (window.isVisible() && frame != client) {
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+  }
+  if (const QWindow* handle = window.windowHandle()) return handle->frameMargins();
+  return {};
+}
+
+}  // namespace
+
 void CentreOverOwner(QWidget& dialog, const QWidget* owner) {
   if (owner == nullptr && dialog.parentWidget() != nullptr) owner = dialog.parentWidget()->window();
   QScreen* screen = owner != nullptr ? owner->screen() : dialog.screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   QRect screenRect = screen != nullptr ? screen->geometry() : QRect(0, 0, 640, 480);
   QRect ownerRect = owner != nullptr ? owner->frameGeometry() : screenRect;
-  // The frame may not be known before the first show: use the client size.
-  QSize size = dialog.frameGeometry().size();
-  if (!dialog.isVisible() || size.isEmpty()) size = dialog.size();
-  Point p = CentreOverOwnerPosition(FromQRect(ownerRect), size.width(), size.height(),
+  // The frame is centred, title bar included. Before the first show the
+  // dialog's frame is not known yet: it is taken to be as the owner's, which
+  // the same window manager draws.
+  QMargins frame = FrameMargins(dialog);
+  if (frame.isNull() && owner != nullptr) frame = FrameMargins(*owner);
+  const QSize outer = dialog.size().grownBy(frame);
+  Point p = CentreOverOwnerPosition(FromQRect(ownerRect), outer.width(), outer.height(),
                                     screenRect.x() + screenRect.width(),
                                     screenRect.y() + screenRect.height());
-  dialog.move(p.x, p.y);
+  // Placed by its client area: a frame position given before the window
+  // manager has framed the window is taken for the client's by some.
+  dialog.setGeometry(QRect(QPoint(p.x + frame.left(), p.y + frame.top()), dialog.size()));
 }
 
 void BringToFront(QWidget& window) {

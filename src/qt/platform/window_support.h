@@ -48,7 +48,8 @@ inline QRect DialogUnitRect(int x, int y, int w, int h, int layoutScale) {
 
 // Moves a top-level dialog (frame included) to its place over the owner's
 // frame: see CentreOverOwnerPosition. Without an owner, the dialog's parent
-// window is used; with neither, the screen is the owner.
+// window is used; with neither, the screen is the owner. A dialog not yet
+// framed by the window manager is taken to get a frame like the owner's.
 void CentreOverOwner(QWidget& dialog, const QWidget* owner = nullptr);
 
 // Shows a minimised or hidden window normally, raises it and gives it focus.

@@ -134,7 +134,9 @@ constexpr StringEntry kStrings[] = {
     {95, "Exchange rates updated."},
     {96, "Update Exchange Rates cancelled: nothing has changed."},
     // Status text of Find Unit.
-    {97, "Find a unit by its name or symbol, or type a question such as 5 mi to km"},
+    {97, "Finds a unit by its name or symbol, or answers a typed question"},
+    // Always On Top, greyed where the windowing system cannot keep a window on top.
+    {98, "Not available on Wayland: it lets no program keep a window on top"},
 };
 
 // The stored form of every string, built once per table object.

@@ -143,12 +143,18 @@ void MainClient::paintEvent(QPaintEvent*) {
 
 void MainClient::resizeEvent(QResizeEvent*) { host_.ClientResized(height()); }
 
+// After a click the status line follows what the click changed under the
+// pointer (the calculator shown or hidden), without waiting for a move.
 void MainClient::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) host_.ClientClicked(event->position().toPoint());
+  if (event->button() != Qt::LeftButton) return;
+  host_.ClientClicked(event->position().toPoint());
+  host_.PointerMoved(event->position().toPoint());
 }
 
 void MainClient::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) host_.ClientClicked(event->position().toPoint());
+  if (event->button() != Qt::LeftButton) return;
+  host_.ClientClicked(event->position().toPoint());
+  host_.PointerMoved(event->position().toPoint());
 }
 
 void MainClient::mouseMoveEvent(QMouseEvent* event) {

@@ -74,6 +74,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildControls() {
+  state_.wayland = services_.screen.Wayland();
   setWindowTitle(PROGRAM_NAME);
   // The template has a minimise box and no maximise box.
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -176,7 +177,27 @@ QRect MainWindow::StatusTextRect() const {
   return QRect(QPoint(12, h - Scaled(21, s)), QPoint(w - 12 - 1, h - Scaled(5, s) - 1));
 }
 
-void MainWindow::ApplyWidth() { setFixedWidth(ClientWidth()); }
+// The width is fixed by the layout. Under Wayland a maximised window must
+// take the size the compositor gives it, or the compositor ends the program,
+// and its title bar offers maximise whatever the window asks for: there the
+// window sets only its least width and holds its width itself (resizeEvent).
+void MainWindow::ApplyWidth() {
+  if (!state_.wayland) {
+    setFixedWidth(ClientWidth());
+    return;
+  }
+  setMinimumWidth(ClientWidth());
+  setMaximumWidth(QWIDGETSIZE_MAX);
+  resize(ClientWidth(), height());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (state_.wayland && width() != ClientWidth() &&
+      !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    resize(ClientWidth(), height());
+  }
+}
 
 void MainWindow::ClientResized(int h) {
   const int s = state_.layoutScale;
@@ -236,8 +257,15 @@ bool MainWindow::Initialise(const QFont& editFont, const QFont& listFont) {
   // 4, 5. Icon and caption.
   setWindowIcon(ProgramIcon());
   setWindowTitle(PROGRAM_NAME);
-  // 6. Z order.
-  SetTopmost(ReadSetting(ini, IntSetting::AlwaysOnTop) != 0);
+  // 6. Z order. Wayland keeps no window on top: there the command is greyed
+  // and the setting kept as it was for another session.
+  if (!state_.wayland) {
+    SetTopmost(ReadSetting(ini, IntSetting::AlwaysOnTop) != 0);
+  } else {
+    state_.topmost = ReadSetting(ini, IntSetting::AlwaysOnTop) != 0;
+    controls_.checkCommand(cmd::ALWAYS_ON_TOP, false);
+    controls_.enableCommand(cmd::ALWAYS_ON_TOP, false);
+  }
   // 7. Calculator shown or not.
   SetCalculatorShown(ReadSetting(ini, IntSetting::Calculator) != 0);
   // 8, 9. Level and view.
@@ -651,7 +679,7 @@ void MainWindow::Command(int command) {
       clipboard_.ShowFullNumber(command == cmd::SHOW_FULL_LEFT ? Side::Left : Side::Right, *this);
       return;
     case cmd::ALWAYS_ON_TOP:
-      SetTopmost(!state_.topmost);
+      if (!state_.wayland) SetTopmost(!state_.topmost);
       return;
     case cmd::CONTEXT_HELP:
       status_->ContextHelpCommand();
@@ -699,6 +727,23 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     static_cast<QLineEdit*>(watched)->selectAll();
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The window has no maximised state (its width is fixed by its layout): a
+// maximise that a window manager or a Wayland title bar offers anyway is
+// undone, and the window goes back to its size.
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (windowState() & Qt::WindowMaximized) {
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+          }
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,9 +5,11 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QToolTip>
 
 #include "core/platform/help_engine.h"
 #include "core/platform/help_topics.h"
@@ -49,6 +51,14 @@ QAccessibleInterface* StatusLineFactory(const QString&, QObject* object) {
   return nullptr;
 }
 
+// The position (0 … 4) of the bar's pop-up whose title is `action`, or -1.
+int PopupPosition(QMenuBar& bar, const QAction* action) {
+  for (int k = 0; k < MENU_POPUP_COUNT; ++k) {
+    if (QMenu* menu = MenuBarPopup(bar, k); menu && menu->menuAction() == action) return k;
+  }
+  return -1;
+}
+
 }  // namespace
 
 StatusLine::StatusLine(MainWindowState& state, const MainControls& controls, HelpEngine& help,
@@ -56,6 +66,14 @@ StatusLine::StatusLine(MainWindowState& state, const MainControls& controls, Hel
     : state_(state), controls_(controls), help_(help), client_(client) {
   QAccessible::installFactory(StatusLineFactory);
   view_ = new StatusLineView(&client);
+  // The pointer over the line asks the client for its tooltip.
+  client.installEventFilter(this);
+}
+
+void StatusLine::SetFont(const QFont& font) {
+  font_ = font;
+  font_.setStretch(STATUS_FONT_STRETCH);
+  laidOut_.clear();
 }
 
 StatusLine::~StatusLine() = default;
@@ -81,12 +99,38 @@ void StatusLine::WatchMenus(QMenuBar& bar) {
   // pointer merely passing over the bar is no menu selection.
   connect(&bar, &QMenuBar::hovered, this, [this, &bar](QAction* action) {
     if (!bar.hasFocus()) return;
-    for (int k = 0; k < MENU_POPUP_COUNT; ++k) {
-      if (QMenu* menu = MenuBarPopup(bar, k); menu && menu->menuAction() == action) {
-        MenuPopupHighlighted(k);
-      }
-    }
+    if (const int k = PopupPosition(bar, action); k >= 0) MenuPopupHighlighted(k);
   });
+  // Alt alone highlights the first title (or the one under the pointer)
+  // before the bar takes the focus: that highlight is a menu selection too.
+  bar.installEventFilter(this);
+}
+
+void StatusLine::BarKeyboardMode(QMenuBar& bar) {
+  if (const int k = PopupPosition(bar, bar.activeAction()); k >= 0) MenuPopupHighlighted(k);
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+  if (auto* bar = qobject_cast<QMenuBar*>(watched)) {
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
+      BarKeyboardMode(*bar);
+    } else if (event->type() == QEvent::FocusOut) {
+      // Leaving the bar without opening a pop-up ends the selection.
+      MenuHidden();
+    }
+  } else if (watched == &client_ && event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (rect_.contains(help->pos())) {
+      if (TextCut()) {
+        QToolTip::showText(help->globalPos(), Text(), &client_, rect_);
+      } else {
+        QToolTip::hideText();
+      }
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void StatusLine::Place(const QRect& textRect) {
@@ -106,6 +150,8 @@ void StatusLine::Show(int text) {
   ++draws_;
   client_.update(rect_);
   view_->setAccessibleDescription(Text());
+  // A tooltip of the text before goes with it.
+  if (QToolTip::isVisible() && QToolTip::text() != ToolTip()) QToolTip::hideText();
 }
 
 void StatusLine::SetAddition(int text, const QString& addition) {
@@ -134,6 +180,12 @@ QString StatusLine::Text() const {
   }
   return text;
 }
+
+bool StatusLine::TextCut() const {
+  return textId_ > 0 && QFontMetrics(font_).horizontalAdvance(Text()) > rect_.width();
+}
+
+QString StatusLine::ToolTip() const { return TextCut() ? Text() : QString(); }
 
 void StatusLine::Paint(QPainter& painter) const {
   if (textId_ <= 0 || rect_.isEmpty()) return;
@@ -173,7 +225,7 @@ void StatusLine::PointerMoved(QPoint at) {
 }
 
 void StatusLine::MenuItemHighlighted(int command) {
-  const StatusEntry entry = MenuItemStatus(command);
+  const StatusEntry entry = MenuItemStatus(command, !state_.wayland);
   if (entry.topic != TOPIC_KEPT) state_.helpContext = entry.topic;
   Show(entry.text);
 }

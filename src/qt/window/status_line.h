@@ -7,7 +7,10 @@
 // A text is drawn once when it changes (moving within one picture draws
 // nothing), and painted again whenever the client area is painted. A child
 // widget over the text's place carries the line for assistive technology:
-// named "Status line", its description (and value) the current text.
+// named "Status line", its description (and value) the current text. The
+// line is drawn narrowed so that every status text fits the narrow window;
+// a text that a user's font still cuts is drawn cut, and shows whole as the
+// line's tooltip.
 #include <QFont>
 #include <QObject>
 #include <QRect>
@@ -22,6 +25,11 @@ class QPainter;
 
 namespace tolvan {
 
+// The status text's width: narrowed so that the longest status text fits
+// the narrow window's line at 12 pixels (DejaVu Sans Condensed, narrowed a
+// little more, or DejaVu Sans narrowed where the condensed face is missing).
+inline constexpr int STATUS_FONT_STRETCH = 80;
+
 class HelpEngine;
 struct MainWindowState;
 
@@ -32,8 +40,9 @@ class StatusLine : public QObject {
              QWidget& client);
   ~StatusLine() override;
 
-  // The font of the text (the list font).
-  void SetFont(const QFont& font) { font_ = font; }
+  // The font of the text: the list font, narrowed to STATUS_FONT_STRETCH.
+  void SetFont(const QFont& font);
+  const QFont& Font() const { return font_; }
   // Follows the highlighted items and pop-ups of the menu bar.
   void WatchMenus(QMenuBar& bar);
   // Where the text goes, in client pixels; set on every resize.
@@ -50,6 +59,10 @@ class StatusLine : public QObject {
   int TextId() const { return textId_; }
   int Draws() const { return draws_; }
   QString Text() const;
+  // Whether the current text is wider than its place (drawn cut), and the
+  // tooltip the line then has: the whole text.
+  bool TextCut() const;
+  QString ToolTip() const;
 
   // Client paint: the current text in its place.
   void Paint(QPainter& painter) const;
@@ -66,8 +79,12 @@ class StatusLine : public QObject {
   // Contents, search and using help; false for any other command.
   bool HelpMenuCommand(int command);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void MenuHidden();
+  void BarKeyboardMode(QMenuBar& bar);
 
   MainWindowState& state_;
   const MainControls& controls_;

@@ -19,6 +19,9 @@ struct MainWindowState {
   int stripTop = 3;
   bool calculatorShown = false;
   bool topmost = false;
+  // The window is a Wayland surface (ScreenMetrics::Wayland): Always On Top
+  // is greyed, and the window holds its width itself.
+  bool wayland = false;
   Category currentCategory = 0;
   int currentLevel = 0;
   Category lastFilledCategory = 0;
