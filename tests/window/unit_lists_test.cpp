@@ -157,6 +157,20 @@ TEST(FillUnitLists, OrderAndPrefixSearchDoNotDependOnTheLocale) {
   }
 }
 
+// A name kept in the Windows-1252 bytes of an older file sorts where the
+// text it shows does, among UTF-8 names, and keeps its own bytes in the list.
+TEST(FillUnitLists, EightBitNamesSortByTheTextTheyShow) {
+  ConversionData d;
+  const std::string cafe1252 = "Caf\xE9";    // Café, é as one byte
+  const std::string cafes = "Caf\xC3\xA9s";  // Cafés in UTF-8
+  const std::string cafz = "Caf\xC3\xBA";    // Cafú in UTF-8
+  d[8].conversions.push_back(MakeConversion(cafz, "Tex", 1, 0));
+  d[8].conversions.push_back(MakeConversion(cafes, cafe1252, 1, 0));
+  const UnitListEntries all = FillUnitLists(d, 8, 0);
+  // By bytes 0xE9 would follow 0xC3 0xBA: "Café" after "Cafú".
+  EXPECT_EQ(all.left, (std::vector<std::string>{cafe1252, cafes, cafz, "Tex"}));
+}
+
 TEST(FillUnitLists, SameListsAsTheLiteralRuleOnRandomTables) {
   // Names that differ in case only, share long beginnings, end where a tag
   // begins, carry bytes above 127, or look like the clock.

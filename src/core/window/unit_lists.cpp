@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
+#include "core/platform/text_encoding.h"
 #include "core/window/list_entry.h"
 
 namespace tolvan {
@@ -77,16 +79,22 @@ class NameTable {
 struct Candidate {
   std::string_view name;
   std::string_view tag;  // empty outside the All Categories view
+  // The name as the sort reads it: the name itself, or for a name in the
+  // Windows-1252 bytes of an older file the same text in UTF-8, so that both
+  // forms of a name sort where the text they show does.
+  std::string_view shown;
 
-  size_t Size() const { return name.size() + (tag.empty() ? 0 : 1 + tag.size()); }
+  // The text the sort compares, name and tag.
+  size_t Size() const { return shown.size() + (tag.empty() ? 0 : 1 + tag.size()); }
   char At(size_t i) const {
-    if (i < name.size()) return name[i];
-    return i == name.size() ? ' ' : tag[i - name.size() - 1];
+    if (i < shown.size()) return shown[i];
+    return i == shown.size() ? ' ' : tag[i - shown.size() - 1];
   }
 };
 
 void AddCategoryCandidates(const CategoryTables& tables, Category g, Category view, int level,
-                           NameTable& names, std::vector<Candidate>& out) {
+                           NameTable& names, std::vector<Candidate>& out,
+                           std::deque<std::string>& shownNames) {
   names.Reset(tables.units.size() + tables.conversions.size() * 2);
   for (const UnitRecord& u : tables.units) names.FindOrAdd(NameOf(u.name), u.levels);
   const LevelMask bit = static_cast<LevelMask>(1u << level);
@@ -95,7 +103,10 @@ void AddCategoryCandidates(const CategoryTables& tables, Category g, Category vi
     NameTable::Slot& slot = names.FindOrAdd(name, ALL_LEVELS);
     if (slot.seen) return;  // named by an earlier record
     slot.seen = true;
-    if ((slot.mask & bit) != 0) out.push_back(Candidate{name, tag});
+    if ((slot.mask & bit) == 0) return;
+    std::string_view shown = name;
+    if (!IsUtf8(name)) shown = shownNames.emplace_back(ShownUtf8(name));
+    out.push_back(Candidate{name, tag, shown});
   };
   for (const ConversionRecord& r : tables.conversions) {
     add(NameOf(r.from));
@@ -191,6 +202,7 @@ namespace {
 struct EntryScratch {
   NameTable table;
   std::vector<Candidate> candidates;
+  std::deque<std::string> shownNames;  // the UTF-8 form of 8-bit names
   std::vector<SortKey> keys;
 };
 
@@ -212,9 +224,10 @@ EntryList MakeEntries(EntryScratch& scratch, const ConversionData& data, Categor
   for (Category g = first; g <= last; ++g) names += data[g].conversions.size() * 2;
   std::vector<Candidate>& candidates = scratch.candidates;
   candidates.clear();
+  scratch.shownNames.clear();
   candidates.reserve(names);
   for (Category g = first; g <= last; ++g) {
-    AddCategoryCandidates(data[g], g, view, level, scratch.table, candidates);
+    AddCategoryCandidates(data[g], g, view, level, scratch.table, candidates, scratch.shownNames);
   }
   // Sorted once, without regard to case; equal texts keep their table order.
   const EntryOrder order(candidates);
@@ -224,7 +237,7 @@ EntryList MakeEntries(EntryScratch& scratch, const ConversionData& data, Categor
   std::sort(keys.begin(), keys.end(),
             [&order](const SortKey& a, const SortKey& b) { return order(a, b); });
   size_t bytes = 0;
-  for (const Candidate& e : candidates) bytes += e.Size();
+  for (const Candidate& e : candidates) bytes += e.name.size() + 1 + e.tag.size();
   entries.Reserve(keys.size(), bytes);
   for (const SortKey& k : keys) entries.Add(candidates[k.index].name, candidates[k.index].tag);
   return entries;
