@@ -16,24 +16,13 @@
 #include "qt/current_data/qt_time_zones.h"
 #include "qt/current_data/rate_file_chooser.h"
 #include "qt/platform/qt_http_fetch.h"
+#include "tests/support/fixed_moment_zones.h"
 #include "tests/support/local_rate_server.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {
-
-class JulyClock : public TimeZones {
- public:
-  std::optional<int> ZoneOffset(std::string_view zone, UtcSeconds moment) const override {
-    return real_.ZoneOffset(zone, moment);
-  }
-  int SystemOffset(UtcSeconds) const override { return 60; }
-  UtcSeconds Now() const override { return *ParseMoment("2026-07-15T12:00:00Z"); }
-
- private:
-  QtTimeZones real_;
-};
 
 struct NoChooser : RateFileChooser {
   std::optional<std::filesystem::path> Choose(QWidget&) override { return std::nullopt; }
@@ -50,7 +39,7 @@ void BM_StartToFirstPaintWithAutomaticRates(benchmark::State& state) {
     return;
   }
   const std::filesystem::path dataset = TOLVAN_DATASET_DIR;
-  JulyClock clock;
+  FixedMomentZones clock;
   NoChooser chooser;
   QtHttpFetch http;
   auto reset = [&] {

@@ -18,22 +18,11 @@
 #include "qt/current_data/rate_file_chooser.h"
 #include "qt/platform/qt_message_boxes.h"
 #include "qt/platform/window_support.h"
+#include "tests/support/fixed_moment_zones.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {
-
-class JulyZones : public TimeZones {
- public:
-  std::optional<int> ZoneOffset(std::string_view zone, UtcSeconds moment) const override {
-    return real_.ZoneOffset(zone, moment);
-  }
-  int SystemOffset(UtcSeconds) const override { return 60; }
-  UtcSeconds Now() const override { return *ParseMoment("2026-07-15T12:00:00Z"); }
-
- private:
-  QtTimeZones real_;
-};
 
 struct ListChooser : RateFileChooser {
   std::deque<std::filesystem::path> files;
@@ -75,7 +64,7 @@ int main(int argc, char** argv) {
       messages,   place.timers,    place.clock,   place.cursor,   place.screen,
       place.help, place.clipboard, place.dialogs, place.instance, 44};
   ProgramSession session(services, place.DataPath(), place.IniPath(), false);
-  JulyZones zones;
+  FixedMomentZones zones;
   ListChooser chooser;
   const std::filesystem::path fixtures = CURRENT_DATA_FIXTURES;
   const std::filesystem::path dataset = TOLVAN_DATASET_DIR;

@@ -11,6 +11,7 @@
 #include "qt/current_data/qt_time_zones.h"
 #include "qt/current_data/rate_file_chooser.h"
 #include "qt/platform/help_topics.h"
+#include "tests/support/fixed_moment_zones.h"
 #include "tests/support/pipe_guard.h"
 #include "tests/support/window_fixture.h"
 
@@ -19,22 +20,6 @@ namespace {
 
 const std::filesystem::path FIXTURES = CURRENT_DATA_FIXTURES;
 const std::filesystem::path DATASET = TOLVAN_DATASET_DIR;
-
-// The system's real database at a fixed moment, with a fixed offset of the
-// system's own.
-class FixedMomentZones : public TimeZones {
- public:
-  UtcSeconds now = *ParseMoment("2026-07-15T12:00:00Z");
-  int systemOffset = 60;
-  std::optional<int> ZoneOffset(std::string_view zone, UtcSeconds moment) const override {
-    return real_.ZoneOffset(zone, moment);
-  }
-  int SystemOffset(UtcSeconds) const override { return systemOffset; }
-  UtcSeconds Now() const override { return now; }
-
- private:
-  QtTimeZones real_;
-};
 
 struct ScriptedChooser : RateFileChooser {
   std::optional<std::filesystem::path> file;

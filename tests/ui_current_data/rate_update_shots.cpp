@@ -23,23 +23,12 @@
 #include "qt/platform/qt_message_boxes.h"
 #include "qt/platform/qt_services.h"
 #include "qt/platform/window_support.h"
+#include "tests/support/fixed_moment_zones.h"
 #include "tests/support/local_rate_server.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
 namespace {
-
-class JulyZones : public TimeZones {
- public:
-  std::optional<int> ZoneOffset(std::string_view zone, UtcSeconds moment) const override {
-    return real_.ZoneOffset(zone, moment);
-  }
-  int SystemOffset(UtcSeconds) const override { return 60; }
-  UtcSeconds Now() const override { return *ParseMoment("2026-07-15T12:00:00Z"); }
-
- private:
-  QtTimeZones real_;
-};
 
 struct NoChooser : RateFileChooser {
   std::optional<std::filesystem::path> Choose(QWidget&) override { return std::nullopt; }
@@ -81,7 +70,7 @@ int main(int argc, char** argv) {
       messages,   place.timers,    place.clock,   cursor,         place.screen,
       place.help, place.clipboard, place.dialogs, place.instance, 44};
   ProgramSession session(services, place.DataPath(), place.IniPath(), false);
-  JulyZones zones;
+  FixedMomentZones zones;
   NoChooser chooser;
   QtHttpFetch http;
   const std::filesystem::path dataset = TOLVAN_DATASET_DIR;

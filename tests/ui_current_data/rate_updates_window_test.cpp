@@ -14,6 +14,7 @@
 #include "qt/current_data/qt_time_zones.h"
 #include "qt/current_data/rate_file_chooser.h"
 #include "qt/platform/qt_http_fetch.h"
+#include "tests/support/fixed_moment_zones.h"
 #include "tests/support/local_rate_server.h"
 #include "tests/support/window_fixture.h"
 
@@ -23,21 +24,6 @@ namespace {
 const std::filesystem::path FIXTURES = CURRENT_DATA_FIXTURES;
 const std::filesystem::path DATASET = TOLVAN_DATASET_DIR;
 constexpr const char* QUESTION = "Update the exchange rates by themselves once a day?";
-
-// The system's time zones at a moment the test sets: 15 July 2026, 12:00
-// UTC, before the publisher's 16:00, so its last working day is 14 July.
-class TestClock : public TimeZones {
- public:
-  UtcSeconds now = *ParseMoment("2026-07-15T12:00:00Z");
-  std::optional<int> ZoneOffset(std::string_view zone, UtcSeconds moment) const override {
-    return real_.ZoneOffset(zone, moment);
-  }
-  int SystemOffset(UtcSeconds) const override { return 60; }
-  UtcSeconds Now() const override { return now; }
-
- private:
-  QtTimeZones real_;
-};
 
 struct NoChooser : RateFileChooser {
   std::optional<std::filesystem::path> file;
@@ -108,7 +94,7 @@ class RateUpdatesWindowTest : public WindowTest {
   }
 
   std::unique_ptr<test::LocalRateServer> server;
-  TestClock clock;
+  FixedMomentZones clock;
   NoChooser chooser;
   QtHttpFetch http;
   std::unique_ptr<ProgramDataUpdates> updates;
