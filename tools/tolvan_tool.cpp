@@ -2,7 +2,6 @@
 // tolvan-tool: the command-line companion of Tolvan. It runs the program's
 // own conversion, list, find, import and export code on the data and settings
 // files.
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -33,10 +32,10 @@ constexpr const char* COMMANDS =
     "  rates --show                 the date of the exchange rates set last\n";
 constexpr const char* MORE = "'tolvan-tool COMMAND --help' tells more about each.\n";
 
-void PrintUsage(std::ostream& out) {
+void PrintUsage(void (*write)(std::initializer_list<std::string_view>)) {
   using namespace tolvan::tool;
-  out << COMMANDS << "options of the commands (export takes no --settings):\n"
-      << DATA_OPTION_HELP << SETTINGS_OPTION_HELP << COUNTRY_OPTION_HELP << MORE;
+  write({COMMANDS, "options of the commands (export takes no --settings):\n", DATA_OPTION_HELP,
+         SETTINGS_OPTION_HELP, COUNTRY_OPTION_HELP, MORE});
 }
 
 }  // namespace
@@ -45,17 +44,17 @@ int main(int argc, char** argv) {
   using namespace tolvan::tool;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
-    PrintUsage(std::cerr);
+    PrintUsage(Err);
     return EXIT_USAGE;
   }
   const std::string command = args[0];
   args.erase(args.begin());
   if (command == "--help" || command == "-h" || command == "help") {
-    PrintUsage(std::cout);
+    PrintUsage(Out);
     return EXIT_OK;
   }
   if (command == "--version") {
-    std::cout << "tolvan-tool " << TOLVAN_VERSION << "\n";
+    Out({"tolvan-tool ", TOLVAN_VERSION, "\n"});
     return EXIT_OK;
   }
   if (command == "import") return RunImport(args);
@@ -66,7 +65,7 @@ int main(int argc, char** argv) {
   if (command == "ask") return RunAsk(args);
   if (command == "world-time") return RunWorldTime(args);
   if (command == "rates") return RunRates(args);
-  std::cerr << "tolvan-tool: unknown command " << command << "\n";
-  PrintUsage(std::cerr);
+  Err({"tolvan-tool: unknown command ", command, "\n"});
+  PrintUsage(Err);
   return EXIT_USAGE;
 }

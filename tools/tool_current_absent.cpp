@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool world-time and rates in a build without Qt: both need the
 // QtCore half of the current-data subsystem (the system's time zones, the XML reader).
-#include <iostream>
-
 #include "tool_commands.h"
 #include "tool_support.h"
 
@@ -10,9 +8,9 @@ namespace tolvan::tool {
 namespace {
 
 int Absent(const char* command) {
-  std::cerr << "tolvan-tool: " << command
-            << " is not part of this build: it needs Qt's time zones and XML reader, which a "
-               "core-only build leaves out\n";
+  Err({"tolvan-tool: ", command,
+       " is not part of this build: it needs Qt's time zones and XML reader, which a "
+       "core-only build leaves out\n"});
   return EXIT_FAILED;
 }
 

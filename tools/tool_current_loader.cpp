@@ -3,8 +3,8 @@
 // brings QtCore) from its place relative to the tool, and runs them there.
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <vector>
 
 #include "core/settings/data_location.h"
@@ -21,18 +21,18 @@ int RunInModule(const char* command, const std::vector<std::string>& args) {
   void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = ::dlerror();
-    std::cerr << "tolvan-tool: " << command << " needs " << module.string()
-              << ", which cannot be loaded: " << (why ? why : "unknown error") << "\n";
+    Err({"tolvan-tool: ", command, " needs ", module.string(),
+         ", which cannot be loaded: ", why ? why : "unknown error", "\n"});
     return EXIT_FAILED;
   }
   auto run = reinterpret_cast<TolvanToolCurrentRun>(::dlsym(handle, TOLVAN_TOOL_CURRENT_ENTRY));
   if (run == nullptr) {
-    std::cerr << "tolvan-tool: " << module.string() << " is not the module of " << command << "\n";
+    Err({"tolvan-tool: ", module.string(), " is not the module of ", command, "\n"});
     return EXIT_FAILED;
   }
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
-  std::cout.flush();
+  std::fflush(stdout);
   // The module stays loaded to the end: its objects are torn down at exit.
   return run(command, static_cast<int>(argv.size()), argv.data());
 }

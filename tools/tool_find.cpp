@@ -2,7 +2,6 @@
 // tolvan-tool find and ask: Find Unit's search and its typed questions, run
 // on the data and settings files (no Qt: the find core alone).
 #include <ctime>
-#include <iostream>
 
 #include "core/current_data/shipped_tables.h"
 #include "core/engine/time_text.h"
@@ -68,7 +67,7 @@ class SystemClock : public Clock {
 };
 
 int Usage(const char* usage, const std::string& error) {
-  std::cerr << "tolvan-tool: " << error << "\n" << usage;
+  Err({"tolvan-tool: ", error, "\n", usage});
   return EXIT_USAGE;
 }
 
@@ -82,8 +81,7 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 void PrintUnits(const std::vector<FoundUnit>& units) {
-  for (const FoundUnit& u : units)
-    std::cout << u.name << '\t' << CategorySectionName(u.category) << '\n';
+  for (const FoundUnit& u : units) Out({u.name, "\t", CategorySectionName(u.category), "\n"});
 }
 
 // The data file, the settings and the index of the units, as the window
@@ -106,8 +104,8 @@ bool Load(const Arguments& args, Loaded& loaded) {
   // Without its table of other names a unit is still found by its name.
   TableRead<AliasTable> aliases = LoadAliasTable(FindInstalledFile(ALIAS_TABLE_FILE));
   if (!aliases.table) {
-    std::cerr << "tolvan-tool: " << aliases.error << "\n"
-              << "tolvan-tool: units are found by their names only\n";
+    Err({"tolvan-tool: ", aliases.error, "\n",
+         "tolvan-tool: units are found by their names only\n"});
   }
   loaded.index.Rebuild(loaded.data, aliases.table.value_or(AliasTable{}));
   return true;
@@ -147,16 +145,16 @@ int RunAsk(const std::vector<std::string>& argv) {
   AskContext context{loaded.find, loaded.display, now};
   const AskResult r = Ask(Joined(args.positional), loaded.data, loaded.index, context);
   if (!r.answer) {
-    std::cerr << "tolvan-tool: " << r.reason << "\n";
+    Err({"tolvan-tool: ", r.reason, "\n"});
     if (r.refusal == AskRefusal::Ambiguous) PrintUnits(r.candidates);
     return EXIT_USAGE;
   }
   if (args.Has("plain") && r.answer->category != WORLD_TIME) {
-    std::cout << PlainNumber(StripThousandsSeparators(r.answer->resultText)) << "\n";
+    Out({PlainNumber(StripThousandsSeparators(r.answer->resultText)), "\n"});
   } else if (args.Has("plain")) {
-    std::cout << r.answer->resultText << "\n";
+    Out({r.answer->resultText, "\n"});
   } else {
-    std::cout << r.answer->text << "\n";
+    Out({r.answer->text, "\n"});
   }
   return EXIT_OK;
 }

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "core/data/data_file.h"
 #include "core/files/safe_file.h"
@@ -88,10 +87,19 @@ Arguments ParseArguments(const std::vector<std::string>& args,
   return a;
 }
 
+namespace {
+void Write(std::FILE* to, std::initializer_list<std::string_view> parts) {
+  for (std::string_view part : parts) std::fwrite(part.data(), 1, part.size(), to);
+}
+}  // namespace
+
+void Out(std::initializer_list<std::string_view> parts) { Write(stdout, parts); }
+void Err(std::initializer_list<std::string_view> parts) { Write(stderr, parts); }
+
 void PrintCommandHelp(const char* usage, const char* about, bool settings, const char* rest) {
-  std::cout << usage << about << DATA_OPTION_HELP;
-  if (settings) std::cout << SETTINGS_OPTION_HELP;
-  std::cout << COUNTRY_OPTION_HELP << rest;
+  Out({usage, about, DATA_OPTION_HELP});
+  if (settings) Out({SETTINGS_OPTION_HELP});
+  Out({COUNTRY_OPTION_HELP, rest});
 }
 
 void PrintMessage(const std::string& text) {
@@ -100,7 +108,7 @@ void PrintMessage(const std::string& text) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     plain += text[i];
   }
-  std::cerr << plain << "\n";
+  Err({plain, "\n"});
 }
 
 MsgAnswer ConsoleMessages::Show(const MessageRequest& request) {
@@ -115,7 +123,7 @@ MsgAnswer ConsoleMessages::Show(const MessageRequest& request) {
   }
   if (request.buttons != MsgButtons::Ok) {
     static constexpr const char* names[] = {"OK", "Cancel", "Yes", "No"};
-    std::cerr << "> " << names[static_cast<int>(answer)] << "\n";
+    Err({"> ", names[static_cast<int>(answer)], "\n"});
   }
   return answer;
 }

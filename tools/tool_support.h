@@ -3,9 +3,11 @@
 // What the tolvan-tool commands share: argument reading, messages on
 // standard error, the data file read without writing, view names.
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data/conversion_data.h"
@@ -57,6 +59,12 @@ inline constexpr const char* COUNTRY_OPTION_HELP =
 // Writes a command's --help on standard output: its usage, what it does
 // (`about`), the shared options (--settings only when `settings`), then
 // `rest`: its own options and notes.
+// Write the parts, one after another, to standard output or standard error.
+// The tool writes through stdio and never through the C++ streams: setting
+// those up (the locale and all its facets) took longer than a conversion.
+void Out(std::initializer_list<std::string_view> parts);
+void Err(std::initializer_list<std::string_view> parts);
+
 void PrintCommandHelp(const char* usage, const char* about, bool settings, const char* rest);
 
 // Message boxes shown as text on standard error ("\r\n" becomes a line

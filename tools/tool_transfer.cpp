@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tolvan-tool import and export: the program's import and export with the
 // answers given on the command line.
-#include <iostream>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -49,7 +49,7 @@ constexpr const char* EXPORT_REST =
     "Exit status: 0 success, 1 failure, 2 bad usage.\n";
 
 int Usage(const char* usage, const std::string& error) {
-  std::cerr << "tolvan-tool: " << error << "\n" << usage;
+  Err({"tolvan-tool: ", error, "\n", usage});
   return EXIT_USAGE;
 }
 
@@ -62,8 +62,7 @@ class CommandLineQuestions : public ImportQuestions {
 
   std::optional<int> ChooseCategory(const std::string& message) override {
     PrintMessage(message);
-    std::cerr << "> " << (category_ ? std::string(CategorySectionName(*category_)) : "Cancel")
-              << "\n";
+    Err({"> ", category_ ? CategorySectionName(*category_) : "Cancel", "\n"});
     return category_;
   }
 
@@ -72,7 +71,7 @@ class CommandLineQuestions : public ImportQuestions {
     // An import run again (the data file changed while it asked) gets the
     // answers the user gave the first time.
     if (auto given = given_.find(question); given != given_.end()) {
-      std::cerr << "> " << Name(given->second) << " (answered before)\n";
+      Err({"> ", Name(given->second), " (answered before)\n"});
       return given->second;
     }
     NewConversionAnswer a = NewConversionAnswer::No;
@@ -90,7 +89,7 @@ class CommandLineQuestions : public ImportQuestions {
         a = AskOnStandardInput();
         break;
     }
-    if (mode_ != NewMode::Ask) std::cerr << "> " << Name(a) << "\n";
+    if (mode_ != NewMode::Ask) Err({"> ", Name(a), "\n"});
     given_[question] = a;
     return a;
   }
@@ -108,11 +107,19 @@ class CommandLineQuestions : public ImportQuestions {
         return "Cancel";
     }
   }
+  // One line of standard input without its newline; false at its end.
+  static bool ReadLine(std::string& line) {
+    line.clear();
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') line += static_cast<char>(c);
+    return c != EOF || !line.empty();
+  }
+
   static NewConversionAnswer AskOnStandardInput() {
     for (;;) {
-      std::cerr << "[y]es, [n]o, [a]ll (Yes To All), [c]ancel? " << std::flush;
+      Err({"[y]es, [n]o, [a]ll (Yes To All), [c]ancel? "});
       std::string line;
-      if (!std::getline(std::cin, line)) return NewConversionAnswer::Cancel;
+      if (!ReadLine(line)) return NewConversionAnswer::Cancel;
       if (line == "y" || line == "yes") return NewConversionAnswer::Yes;
       if (line == "n" || line == "no") return NewConversionAnswer::No;
       if (line == "a" || line == "all") return NewConversionAnswer::YesToAll;

@@ -3,7 +3,6 @@
 // conversion, run on the data and settings files.
 #include <algorithm>
 #include <ctime>
-#include <iostream>
 
 #include "core/engine/engine.h"
 #include "core/engine/time_text.h"
@@ -49,7 +48,7 @@ constexpr const char* LIST_ABOUT =
 constexpr const char* LIST_REST = "  --                 ends the options\n";
 
 int Usage(const char* usage, const std::string& error) {
-  std::cerr << "tolvan-tool: " << error << "\n" << usage;
+  Err({"tolvan-tool: ", error, "\n", usage});
   return EXIT_USAGE;
 }
 
@@ -157,18 +156,19 @@ int RunConvert(const std::vector<std::string>& argv) {
     return EXIT_FAILED;
   // The window can select only what its lists show; for any other name
   // "None" would wrongly say that no chain of conversions links the units.
-  auto listed = [&](const std::string& entry, bool left) {
-    for (int level = 0; level < 4; ++level) {
-      UnitListEntries lists = FillUnitLists(data, *view, level);
-      const auto& list = left ? lists.left : lists.right;
-      if (std::find(list.begin(), list.end(), entry) != list.end()) return true;
-    }
-    return false;
+  bool leftListed = false, rightListed = false;
+  auto shows = [](const std::vector<std::string>& list, const std::string& entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
   };
-  if (!listed(args.positional[2], true))
+  for (int level = 0; level < 4 && !(leftListed && rightListed); ++level) {
+    const UnitListEntries lists = FillUnitLists(data, *view, level);
+    leftListed = leftListed || shows(lists.left, args.positional[2]);
+    rightListed = rightListed || shows(lists.right, args.positional[3]);
+  }
+  if (!leftListed)
     return Usage(CONVERT_USAGE,
                  "the left list of " + args.positional[0] + " shows no " + args.positional[2]);
-  if (!listed(args.positional[3], false))
+  if (!rightListed)
     return Usage(CONVERT_USAGE,
                  "the right list of " + args.positional[0] + " shows no " + args.positional[3]);
   ProfileStore settings(SettingsPathOption(args));
@@ -180,11 +180,13 @@ int RunConvert(const std::vector<std::string>& argv) {
     return Usage(CONVERT_USAGE, "the window would not take VALUE \"" + args.positional[1] +
                                     "\" as it stands: " + typed.refusal);
   }
+  // Only World Time reads the clock (and the system's time zone file).
   SystemClock clock;
-  const std::string shown =
-      Convert(data, *view, typed.text, from, args.positional[3], display, CurrentTimeText(clock));
+  const bool clockShown = EntryCategory(*view, from) == WORLD_TIME;
+  const std::string shown = Convert(data, *view, typed.text, from, args.positional[3], display,
+                                    clockShown ? CurrentTimeText(clock) : std::string());
   const bool plain = args.Has("plain") && EntryCategory(*view, from) != WORLD_TIME;
-  std::cout << (plain ? PlainNumber(StripThousandsSeparators(shown)) : shown) << "\n";
+  Out({plain ? PlainNumber(StripThousandsSeparators(shown)) : shown, "\n"});
   return EXIT_OK;
 }
 
@@ -211,7 +213,7 @@ int RunList(const std::vector<std::string>& argv) {
   if (!LoadDataReadOnly(DataPathOption(args), CountryOption(args), messages, data, true,
                         ViewCategory(*view)))
     return EXIT_FAILED;
-  for (const auto& entry : FillUnitLists(data, *view, level - 1).left) std::cout << entry << "\n";
+  for (const auto& entry : FillUnitLists(data, *view, level - 1).left) Out({entry, "\n"});
   return EXIT_OK;
 }
 

@@ -4,7 +4,9 @@
 // N times, the three taking turns (the order rotates every round), and the
 // medians of the wall time from spawn to exit and of the CPU time, and the
 // peak resident memory, are printed with their ratios. --variant adds a
-// second build of the tool to the rounds, to compare two builds.
+// second build of the tool to the rounds, to compare two builds. The tool
+// run is the stripped copy the build makes beside its own, as the package
+// installs it (the unstripped one takes about 6% longer to start).
 //   tool_start_bench [--runs N] [--tool PATH] [--units PATH] [--variant PATH]
 #include <fcntl.h>
 #include <signal.h>

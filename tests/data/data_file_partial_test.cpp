@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_file.h"
+#include "core/data/data_file_format.h"
 #include "tests/support/fakes.h"
 #include "tests/support/sample_data.h"
 #include "tests/support/test_support.h"
@@ -60,12 +61,61 @@ TEST(DataFilePartialTest, OneCategoryReadsAsAWholeLoadDoesAndSavesNothing) {
     EXPECT_TRUE(file.SaveConversionData(part));
     bytes = test::ReadBytes(path);
   }
-  // A file cut short reads as incomplete in part as in whole.
-  test::WriteBytes(path, test::Bytes(bytes.begin(), bytes.end() - 40));
-  ConversionData part;
-  DataFile cut(path, messages, 0);
-  ASSERT_TRUE(cut.LoadConversionData(part, false, 8));
-  EXPECT_TRUE(cut.IncompleteFilePending());
+  // A file cut short reads as incomplete in part as in whole, one longer
+  // than its counts as too long, one with a foreign header as rejected.
+  struct Case {
+    const char* what;
+    test::Bytes bytes;
+    bool (DataFile::*pending)() const;
+  };
+  test::Bytes longer = bytes;
+  longer.insert(longer.end(), 7, 0);
+  test::Bytes foreign = bytes;
+  foreign[0] ^= 1;
+  const Case cases[] = {
+      {"cut short", test::Bytes(bytes.begin(), bytes.end() - 40), &DataFile::IncompleteFilePending},
+      {"too long", longer, &DataFile::LongFilePending},
+      {"foreign", foreign, &DataFile::RejectedFilePending},
+  };
+  for (const Case& k : cases) {
+    test::WriteBytes(path, k.bytes);
+    for (Category c : {0, 8}) {
+      ConversionData part;
+      DataFile file(path, messages, 0);
+      ASSERT_TRUE(file.LoadConversionData(part, false, c));
+      EXPECT_TRUE((file.*k.pending)()) << k.what << " " << c;
+      messages.shown.clear();
+    }
+  }
+}
+
+// A load of one category reads only the header and the ranges of that
+// category's records: bytes anywhere else do not change what it reads.
+TEST(DataFilePartialTest, TheRangesOfACategoryHoldEveryRecordItReads) {
+  test::TempFolder folder;
+  const auto path = folder / "TOLVAN.DAT";
+  FakeMessageBoxes messages;
+  ASSERT_TRUE(DataFile(path, messages, 0).SaveConversionData(SampleConversionData()));
+  const test::Bytes bytes = test::ReadBytes(path);
+  for (Category c = 0; c < CATEGORY_COUNT; ++c) {
+    const auto ranges =
+        CategoryRecordRanges(std::span<const std::uint8_t>(bytes.data(), DATA_HEADER_SIZE), c);
+    ASSERT_EQ(ranges.size(), 2u);
+    test::Bytes garbled(bytes.size(), 0xA5);
+    std::copy(bytes.begin(), bytes.begin() + DATA_HEADER_SIZE, garbled.begin());
+    for (const auto& [offset, size] : ranges) {
+      ASSERT_LE(offset + size, bytes.size());
+      std::copy(bytes.begin() + offset, bytes.begin() + offset + size, garbled.begin() + offset);
+    }
+    ConversionData fromFile, fromGarbled;
+    EXPECT_EQ(ParseDataFile(bytes, fromFile, c), ParseDataFile(garbled, fromGarbled, c));
+    ExpectSameTables(fromGarbled[c], fromFile[c], c);
+  }
+  // A header with unusable counts names no ranges.
+  test::Bytes bad = bytes;
+  bad[DATA_SIGNATURE_SIZE + 1] = 0x80;  // a negative count
+  EXPECT_TRUE(
+      CategoryRecordRanges(std::span<const std::uint8_t>(bad.data(), DATA_HEADER_SIZE), 0).empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/data/data_file.h"
 
-#include <iostream>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -74,9 +74,23 @@ bool DataFile::Load(ConversionData& data, bool saveRespelled, LoadReport* report
   // trusted (the next check reads it).
   const std::optional<FileStamp> before = track_ ? ops_.Stamp(path_) : std::nullopt;
   std::vector<std::uint8_t> bytes;
+  // One category's tables need only its records: the rest of the file is
+  // not read (the image keeps the file's length for the checks of it).
+  FileImage part;
+  auto partsOf = [&](std::span<const std::uint8_t> head, std::size_t) {
+    std::vector<ByteRange> ranges;
+    for (const auto& [offset, size] : CategoryRecordRanges(head, *only)) {
+      ranges.push_back({offset, size});
+    }
+    return ranges;
+  };
   // One byte more than the largest file can hold, so that a file longer
   // than any counts allow is seen to be longer.
-  switch (ops_.ReadFile(path_, MAX_DATA_FILE_SIZE + 1, bytes)) {
+  const DataFileOps::ReadStatus read =
+      partial_ ? ops_.ReadFileParts(path_, MAX_DATA_FILE_SIZE + 1, DATA_HEADER_SIZE, partsOf, part)
+               : ops_.ReadFile(path_, MAX_DATA_FILE_SIZE + 1, bytes);
+  const std::span<const std::uint8_t> image = partial_ ? part.Bytes() : std::span(bytes);
+  switch (read) {
     case DataFileOps::ReadStatus::Missing:
       keep_ = Keep::None;
       Settle(DiskVersion{}, TablesHash(data));
@@ -92,12 +106,13 @@ bool DataFile::Load(ConversionData& data, bool saveRespelled, LoadReport* report
       break;
   }
   DiskVersion version;
-  if (track_) {
+  // A file read in part is never saved over: its version is not kept.
+  if (track_ && !partial_) {
     const std::optional<FileStamp> after = ops_.Stamp(path_);
     version = DiskVersion{true, before == after ? after : std::nullopt, HashBytes(bytes)};
   }
 
-  const ParseStatus status = ParseDataFile(bytes, data, only);
+  const ParseStatus status = ParseDataFile(image, data, only);
   if (IsRejected(status)) {
     keep_ = Keep::Rejected;
     Settle(version, TablesHash(data));
@@ -212,8 +227,8 @@ WriterLock DataFile::TakeWriterLock() {
     if (waitNotice_) {
       waitNotice_(path_);
     } else {
-      std::cerr << PROGRAM_NAME << ": waiting for another program to finish writing "
-                << path_.string() << std::endl;
+      std::fprintf(stderr, "%s: waiting for another program to finish writing %s\n", PROGRAM_NAME,
+                   path_.c_str());
     }
   });
 }

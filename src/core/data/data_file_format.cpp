@@ -145,6 +145,22 @@ ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& d
   return bytes.size() > offset ? ParseStatus::TooLong : ParseStatus::Loaded;
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> CategoryRecordRanges(
+    std::span<const std::uint8_t> head, Category only) {
+  Counts counts;
+  if (only < 0 || only >= CATEGORY_COUNT || ReadCounts(head, counts) != ParseStatus::Loaded) {
+    return {};
+  }
+  std::size_t conversions = DATA_HEADER_SIZE, units = DATA_HEADER_SIZE;
+  for (int c = 0; c < CATEGORY_COUNT; ++c) {
+    units += std::size_t(counts.conversions[c]) * CONVERSION_RECORD_BYTES;
+    if (c < only) conversions += std::size_t(counts.conversions[c]) * CONVERSION_RECORD_BYTES;
+  }
+  for (int c = 0; c < only; ++c) units += std::size_t(counts.units[c]) * UNIT_RECORD_BYTES;
+  return {{conversions, std::size_t(counts.conversions[only]) * CONVERSION_RECORD_BYTES},
+          {units, std::size_t(counts.units[only]) * UNIT_RECORD_BYTES}};
+}
+
 std::optional<MissingRecords> CountMissingRecords(std::span<const std::uint8_t> bytes) {
   Counts counts;
   if (ReadCounts(bytes, counts) != ParseStatus::Loaded) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/data/conversion_data.h"
@@ -58,6 +59,13 @@ bool IsRejected(ParseStatus status);
 // the same); every other table is left empty.
 ParseStatus ParseDataFile(std::span<const std::uint8_t> bytes, ConversionData& data,
                           std::optional<Category> only = std::nullopt);
+
+// Where the records of category `only` lie in a file that starts with
+// `head` (its first DATA_HEADER_SIZE bytes): its conversions, then its
+// units, as (offset, size). With `only`, ParseDataFile reads nothing of the
+// file but the header and these. Nothing when the header is unusable.
+std::vector<std::pair<std::size_t, std::size_t>> CategoryRecordRanges(
+    std::span<const std::uint8_t> head, Category only);
 
 // What a file that ends inside its records lacks: per category, the
 // records its counts announce and how many of them are not wholly in the

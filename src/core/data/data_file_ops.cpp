@@ -2,6 +2,7 @@
 #include "core/data/data_file_ops.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,29 +46,112 @@ void SyncFolderOf(const std::filesystem::path& file) {
   ::close(fd);
 }
 
+// Opens `file` to read it: not through a link another user owns, nor a
+// dangling one; non-blocking, so that a pipe or device under the name
+// cannot hang the program; only a regular file. -1 when it cannot be
+// read, with `status` saying why.
+int OpenToRead(const std::filesystem::path& file, struct stat& info,
+               DataFileOps::ReadStatus& status) {
+  status = DataFileOps::ReadStatus::Failed;
+  std::filesystem::path resolved;
+  if (FollowLinks(file, resolved) != LinkCheck::Followed) return -1;
+  int fd = Retry([&] {
+    return ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+  });
+  if (fd < 0) {
+    if (errno == ENOENT) status = DataFileOps::ReadStatus::Missing;
+    return -1;
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  status = DataFileOps::ReadStatus::Read;
+  return fd;
+}
+
+// Reads `size` bytes at `offset`, fewer at the end of the file; false on
+// an error.
+bool ReadAt(int fd, std::uint8_t* to, std::size_t size, std::size_t offset) {
+  while (size > 0) {
+    const ssize_t n = Retry([&] { return ::pread(fd, to, size, static_cast<off_t>(offset)); });
+    if (n < 0) return false;
+    if (n == 0) return true;
+    to += n;
+    offset += static_cast<std::size_t>(n);
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
+
+bool FileImage::Allocate(std::size_t size) {
+  Release();
+  if (size == 0) return true;
+  // Anonymous pages are zero until written, and not there until touched;
+  // the heap's memory would be cleared page by page first.
+  void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) return false;
+  bytes_ = static_cast<std::uint8_t*>(pages);
+  size_ = size;
+  return true;
+}
+
+void FileImage::Release() {
+  if (bytes_ != nullptr) ::munmap(bytes_, size_);
+  bytes_ = nullptr;
+  size_ = 0;
+}
+
+DataFileOps::ReadStatus DataFileOps::ReadFileParts(const std::filesystem::path& file,
+                                                   std::size_t limit, std::size_t, const PartsOf&,
+                                                   FileImage& image) {
+  std::vector<std::uint8_t> bytes;
+  const ReadStatus status = ReadFile(file, limit, bytes);
+  if (status != ReadStatus::Read) return status;
+  if (!image.Allocate(bytes.size())) return ReadStatus::Failed;
+  std::copy(bytes.begin(), bytes.end(), image.Data());
+  return status;
+}
+
+DataFileOps::ReadStatus SystemDataFileOps::ReadFileParts(const std::filesystem::path& file,
+                                                         std::size_t limit, std::size_t head,
+                                                         const PartsOf& parts, FileImage& image) {
+  struct stat info;
+  ReadStatus status;
+  const int fd = OpenToRead(file, info, status);
+  if (fd < 0) return status;
+  // Readers may share the file; a writer of ours replaces it by rename, so
+  // the open file never changes under us.
+  const std::size_t size =
+      std::min(limit, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
+  const std::size_t first = std::min(head, size);
+  bool read = image.Allocate(size) && ReadAt(fd, image.Data(), first, 0);
+  if (read) {
+    for (const ByteRange& part : parts(image.Bytes().first(first), size)) {
+      if (part.offset >= size) continue;
+      if (!ReadAt(fd, image.Data() + part.offset, std::min(part.size, size - part.offset),
+                  part.offset)) {
+        read = false;
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return read ? ReadStatus::Read : ReadStatus::Failed;
+}
 
 DataFileOps::ReadStatus SystemDataFileOps::ReadFile(const std::filesystem::path& file,
                                                     std::size_t limit,
                                                     std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  // Not through a link another user owns, nor a dangling one.
-  std::filesystem::path resolved;
-  if (FollowLinks(file, resolved) != LinkCheck::Followed) return ReadStatus::Failed;
-  // Non-blocking, so that a pipe or device under the name cannot hang the
-  // program; only a regular file is read.
-  int fd = Retry([&] {
-    return ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
-  });
-  if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return ReadStatus::Failed;
-  }
+  ReadStatus status;
+  const int fd = OpenToRead(file, info, status);
+  if (fd < 0) return status;
   // Readers may share the file; a writer of ours replaces it by rename, so
   // the open file never changes under us.
-  ReadStatus status = ReadStatus::Read;
   try {
     constexpr std::size_t kChunk = 64 * 1024;
     // Room for the whole file at once (and one byte more, to see its end):

@@ -15,6 +15,32 @@
 
 namespace tolvan {
 
+// Byte ranges of a file: where each starts and how many bytes it has.
+struct ByteRange {
+  std::size_t offset = 0;
+  std::size_t size = 0;
+};
+
+// A file's bytes read in part: as long as the file, holding its bytes where
+// they were read and zeros elsewhere. The memory of the parts not read is
+// never touched (fresh pages of the system's), so it costs a process nothing.
+class FileImage {
+ public:
+  FileImage() = default;
+  FileImage(const FileImage&) = delete;
+  FileImage& operator=(const FileImage&) = delete;
+  ~FileImage() { Release(); }
+  // Zeros, `size` of them; false when there is no memory for them.
+  bool Allocate(std::size_t size);
+  std::uint8_t* Data() { return bytes_; }
+  std::span<const std::uint8_t> Bytes() const { return {bytes_, size_}; }
+
+ private:
+  void Release();
+  std::uint8_t* bytes_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 class DataFileOps {
  public:
   enum class ReadStatus { Read, Missing, Failed };
@@ -24,6 +50,13 @@ class DataFileOps {
   // is no such file; Failed when it exists but cannot be read.
   virtual ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
                               std::vector<std::uint8_t>& bytes) = 0;
+  // Reads the first `head` bytes of the file (of at most `limit`), then
+  // only the ranges `parts` names, given those bytes and the file's size.
+  // By default the whole file is read and copied into `image`.
+  using PartsOf =
+      std::function<std::vector<ByteRange>(std::span<const std::uint8_t> head, std::size_t size)>;
+  virtual ReadStatus ReadFileParts(const std::filesystem::path& file, std::size_t limit,
+                                   std::size_t head, const PartsOf& parts, FileImage& image);
   // The file a save of `file` replaces: the target of a symbolic link.
   // Empty when it may not be written through (a link another user owns, a
   // dangling link, a loop).
@@ -68,6 +101,8 @@ class SystemDataFileOps : public DataFileOps {
  public:
   ReadStatus ReadFile(const std::filesystem::path& file, std::size_t limit,
                       std::vector<std::uint8_t>& bytes) override;
+  ReadStatus ReadFileParts(const std::filesystem::path& file, std::size_t limit, std::size_t head,
+                           const PartsOf& parts, FileImage& image) override;
   std::filesystem::path Target(const std::filesystem::path& file) override;
   SafeWriteStatus Replace(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                           const std::filesystem::path& attributesOf) override;
