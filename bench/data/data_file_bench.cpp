@@ -61,6 +61,47 @@ void BM_SaveFullDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFullDataFile)->Unit(benchmark::kMillisecond);
 
+// The window's load: the file's version is kept (its stamp and the hashes
+// of the file and of the tables) for the shared-file rule.
+void BM_LoadFullDataFileKeepingItsVersion(benchmark::State& state) {
+  test::TempFolder folder;
+  FakeMessageBoxes messages;
+  DataFile file(folder.File("TOLVAN.DAT"), messages, 44);
+  if (!file.SaveConversionData(FullTables())) state.SkipWithError("save failed");
+  file.RememberDiskVersion();
+  ConversionData data;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(file.LoadConversionData(data));
+  }
+  if (!messages.shown.empty()) state.SkipWithError("unexpected message");
+}
+BENCHMARK(BM_LoadFullDataFileKeepingItsVersion)->Unit(benchmark::kMillisecond);
+
+// The window's close with the tables as they were read: nothing is written.
+void BM_CloseSaveOfUnchangedTables(benchmark::State& state) {
+  test::TempFolder folder;
+  FakeMessageBoxes messages;
+  DataFile file(folder.File("TOLVAN.DAT"), messages, 44);
+  if (!file.SaveConversionData(FullTables())) state.SkipWithError("save failed");
+  file.RememberDiskVersion();
+  ConversionData data;
+  file.LoadConversionData(data);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(file.SaveConversionDataIfChanged(data));
+  }
+  if (!messages.shown.empty()) state.SkipWithError("unexpected message");
+}
+BENCHMARK(BM_CloseSaveOfUnchangedTables)->Unit(benchmark::kMillisecond);
+
+// The hash that tells versions of the file apart.
+void BM_HashFullImage(benchmark::State& state) {
+  std::vector<std::uint8_t> image;
+  SerializeDataFile(FullTables(), image);
+  for (auto _ : state) benchmark::DoNotOptimize(HashBytes(image));
+  state.SetBytesProcessed(state.iterations() * std::int64_t(image.size()));
+}
+BENCHMARK(BM_HashFullImage)->Unit(benchmark::kMicrosecond);
+
 // The same work without the disk: decoding and encoding the image.
 void BM_ParseFullImage(benchmark::State& state) {
   std::vector<std::uint8_t> image;

@@ -58,7 +58,6 @@ bool DataFile::LoadConversionData(ConversionData& data, bool saveRespelled, Load
 bool DataFile::Load(ConversionData& data, bool saveRespelled, LoadReport* report,
                     std::optional<Category> only) {
   if (report) *report = LoadReport{};
-  onDiskKnown_ = false;
   partial_ = only.has_value();
   if (partial_) saveRespelled = false;
   auto tell = [&](LoadReport::Found found, const char* text) {
@@ -129,10 +128,6 @@ bool DataFile::Load(ConversionData& data, bool saveRespelled, LoadReport* report
   if (status == ParseStatus::Incomplete && report) {
     report->found = LoadReport::Found::CutShort;
     report->message = CutShortMessage(bytes);
-  }
-  if (keep_ == Keep::None && !partial_) {
-    onDisk_ = std::move(bytes);
-    onDiskKnown_ = true;
   }
   const bool respelled = NormaliseSpelling(data, countryCode_);
   Settle(version, TablesHash(data));
@@ -263,9 +258,10 @@ bool DataFile::Save(const ConversionData& data, bool onlyIfChanged, std::string_
       failed.error = MSG_CANT_WRITE_DATA_FILE;
       return Tell(failed, failureNote);
   }
-  // Nothing changed since the file was read or written: it stays as it is,
-  // its bytes and its modification time (another program's newer file too).
-  if (onlyIfChanged && onDiskKnown_ && keep_ == Keep::None && bytes == onDisk_ &&
+  // The bytes are those of the file as last read or written: it stays as
+  // it is, its bytes and its modification time (another program's newer
+  // file too). The version kept for the shared-file rule tells.
+  if (onlyIfChanged && track_ && keep_ == Keep::None && rule_.SettledFileHas(HashBytes(bytes)) &&
       ops_.Exists(ops_.Target(path_))) {
     return true;
   }
@@ -285,6 +281,10 @@ bool DataFile::Save(const ConversionData& data, bool onlyIfChanged, std::string_
                       "The file on disk has not been changed.";
     } else {
       WriteLocked(bytes, outcome);
+      if (outcome.error.empty() && track_) {
+        const std::uint64_t hash = HashBytes(bytes);
+        Settle(DiskVersion{true, ops_.Stamp(ops_.Target(path_)), hash}, hash);
+      }
     }
   }
   return Tell(outcome, failureNote);
@@ -487,11 +487,8 @@ void DataFile::WriteLocked(const std::vector<std::uint8_t>& bytes, SaveOutcome& 
     keep_ = Keep::None;
   }
 
-  onDiskKnown_ = false;
   switch (ops_.Replace(target, bytes, bad)) {
     case SafeWriteStatus::Written:
-      onDisk_ = bytes;
-      onDiskKnown_ = true;
       break;
     case SafeWriteStatus::CannotCreate:
       outcome.error = MSG_CANT_OPEN_DATA_FILE;

@@ -144,7 +144,9 @@ class DataFile {
   }
   // The same, except that tables whose bytes are those this object last read
   // or wrote (nothing changed since) are not written again while that file
-  // is still there: its bytes and modification time stay as they are.
+  // is still there: its bytes and modification time stay as they are. Only
+  // an object that remembers the disk version (RememberDiskVersion, or
+  // sharing the file) knows what it read; any other always writes.
   bool SaveConversionDataIfChanged(const ConversionData& data) { return Save(data, true, {}); }
 
   // Every message about the file names it (the file really used, after a
@@ -237,10 +239,7 @@ class DataFile {
   int countryCode_;
   DataFileOps& ops_;
   Keep keep_ = Keep::None;  // the file on disk is damaged and not yet kept aside
-  // The bytes of the file as last read whole or written (when known).
-  std::vector<std::uint8_t> onDisk_;
-  bool onDiskKnown_ = false;
-  bool partial_ = false;  // the last load read one category only
+  bool partial_ = false;    // the last load read one category only
   WriterLock heldLock_;
   std::function<void(const std::filesystem::path&)> waitNotice_;
   bool nameFile_ = false;

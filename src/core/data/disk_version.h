@@ -22,7 +22,7 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-// A hash of file bytes (64-bit FNV-1a: tells versions apart, not a secret).
+// A hash of file bytes (64-bit: tells versions apart, not a secret).
 std::uint64_t HashBytes(std::span<const std::uint8_t> bytes);
 
 struct DiskVersion {
@@ -55,6 +55,8 @@ class SharedFileRule {
   // that version counts as Unchanged.
   void AllowReplacing(const DiskVersion& now);
   bool TablesChanged(std::uint64_t tablesHashNow) const { return tablesHashNow != tablesHash_; }
+  // True when the settled version is a file whose bytes have this hash.
+  bool SettledFileHas(std::uint64_t hash) const { return settled_.exists && settled_.hash == hash; }
 
  private:
   DiskVersion settled_;
