@@ -91,6 +91,26 @@ void CheckImage(std::span<const std::uint8_t> input) {
     Check(SerializeDataFile(b, whole) == SerializeStatus::Written);
     Check(mine == whole);
   }
+  // A partial read holds only the header and the category's ranges: with
+  // every other byte changed, the category reads the same.
+  if (input.size() >= DATA_HEADER_SIZE) {
+    std::vector<std::uint8_t> garbled(input.size(), 0x5A);
+    std::copy(input.begin(), input.begin() + DATA_HEADER_SIZE, garbled.begin());
+    for (const auto& [offset, size] : CategoryRecordRanges(input.first(DATA_HEADER_SIZE), only)) {
+      if (offset >= input.size()) continue;
+      const std::size_t n = std::min(size, input.size() - offset);
+      std::copy(input.begin() + offset, input.begin() + offset + n, garbled.begin() + offset);
+    }
+    ConversionData fromGarbled;
+    Check(ParseDataFile(garbled, fromGarbled, only) == status);
+    std::vector<std::uint8_t> mine, theirs;
+    ConversionData a, b;
+    a[0] = fromGarbled[only];
+    b[0] = part[only];
+    Check(SerializeDataFile(a, mine) == SerializeStatus::Written);
+    Check(SerializeDataFile(b, theirs) == SerializeStatus::Written);
+    Check(mine == theirs);
+  }
   // What was written reads back to the same image.
   ConversionData again;
   Check(ParseDataFile(saved, again) == ParseStatus::Loaded);
