@@ -264,6 +264,8 @@ const EntryList& UnitListMemory::Entries(const ConversionData& data, Category vi
   bool same = kept.generation != 0 && kept.level == level;
   for (Category g = first; g <= last && same; ++g) same = data.Unchanged(kept.tables[size_t(g)], g);
   if (same) return kept.entries;
+  kept.previousGeneration = kept.generation;
+  kept.previous = std::move(kept.entries);
   kept.generation = 0;
   kept.entries = MakeEntries(*scratch_, data, view, level);
   for (Category g = first; g <= last; ++g) kept.tables[size_t(g)] = data.Stamp(g);
@@ -277,6 +279,14 @@ std::uint64_t UnitListMemory::Generation(Category view) const {
   return views_[size_t(view)].generation;
 }
 
+const EntryList* UnitListMemory::Made(Category view, std::uint64_t generation) const {
+  if (view < 0 || view > ALL_CATEGORIES || generation == 0) return nullptr;
+  const Kept& kept = views_[size_t(view)];
+  if (kept.generation == generation) return &kept.entries;
+  if (kept.previousGeneration == generation) return &kept.previous;
+  return nullptr;
+}
+
 UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level) {
   UnitListEntries out;
   out.left = LeftListEntries(data, view, level).Strings();
@@ -285,6 +295,63 @@ UnitListEntries FillUnitLists(const ConversionData& data, Category view, int lev
     if (!IsClockOnlyEntry(view, e)) out.right.push_back(e);
   }
   return out;
+}
+
+namespace {
+
+// The order the sort gives two entries of one view, table order aside: the
+// texts they show, letter case folded.
+int CompareShown(std::string_view a, std::string_view b) {
+  std::string shownA, shownB;
+  if (!IsUtf8(a)) a = shownA = ShownUtf8(a);
+  if (!IsUtf8(b)) b = shownB = ShownUtf8(b);
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int x = LowerChar(a[i]);
+    const int y = LowerChar(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+}  // namespace
+
+UnitListsEdit EditBetween(const EntryList& before, const EntryList& after, Category view) {
+  UnitListsEdit edit;
+  size_t i = 0;
+  size_t j = 0;
+  int rightBefore = 0;  // the right list's row of before[i]
+  int rightAfter = 0;   // and of after[j]
+  auto remove = [&] {
+    edit.left.removed.push_back(int(i));
+    if (!IsClockOnlyEntry(view, before[i])) edit.right.removed.push_back(rightBefore++);
+    ++i;
+  };
+  auto insert = [&] {
+    edit.left.inserted.push_back(int(j));
+    if (!IsClockOnlyEntry(view, after[j])) edit.right.inserted.push_back(rightAfter++);
+    ++j;
+  };
+  while (i < before.size() && j < after.size()) {
+    if (before[i] == after[j]) {
+      if (!IsClockOnlyEntry(view, before[i])) {
+        ++rightBefore;
+        ++rightAfter;
+      }
+      ++i;
+      ++j;
+    } else if (CompareShown(before[i], after[j]) <= 0) {
+      // Sorted lists: an entry before the other's place is gone. Equal
+      // texts that differ in bytes or table order: the old one goes, and
+      // the walk meets the new one again.
+      remove();
+    } else {
+      insert();
+    }
+  }
+  while (i < before.size()) remove();
+  while (j < after.size()) insert();
+  return edit;
 }
 
 namespace {

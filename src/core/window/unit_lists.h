@@ -70,6 +70,10 @@ class UnitListMemory {
   // A number that changes whenever the view's entries are made anew (never
   // 0): what a caller derives from them stays good while it is the same.
   std::uint64_t Generation(Category view) const;
+  // The view's entries of `generation` while they are kept: the ones
+  // Entries gives now, or those it gave before them (what the lists may
+  // still show); nullptr otherwise.
+  const EntryList* Made(Category view, std::uint64_t generation) const;
 
  private:
   struct Kept {
@@ -77,6 +81,8 @@ class UnitListMemory {
     int level = -1;
     std::array<TablesStamp, CATEGORY_COUNT> tables;
     EntryList entries;
+    std::uint64_t previousGeneration = 0;
+    EntryList previous;
   };
   struct Scratch;  // buffers reused from one view's entries to the next
 
@@ -85,6 +91,23 @@ class UnitListMemory {
   std::uint64_t generations_ = 0;
   EntryList none_;
 };
+
+// What turns one list into another by taking entries out and putting
+// entries in: every other entry stays, in its order.
+struct ListEdit {
+  std::vector<int> removed;   // rows of the list before, ascending
+  std::vector<int> inserted;  // rows of the list after, ascending
+  bool Empty() const { return removed.empty() && inserted.empty(); }
+};
+struct UnitListsEdit {
+  ListEdit left;
+  ListEdit right;  // the right list: the left one without the clock entries
+};
+// The edit of both lists of `view` from the left entries `before` to
+// `after`, both lists of that view. Any two give an edit that makes `after`
+// exactly; lists in the order LeftListEntries gives (two fills) give one
+// that touches only the entries that differ, in one walk over both.
+UnitListsEdit EditBetween(const EntryList& before, const EntryList& after, Category view);
 
 // Index of the first entry that begins with `prefix`, ignoring case; -1 when
 // none does or `prefix` is empty.
