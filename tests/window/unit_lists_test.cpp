@@ -312,6 +312,71 @@ TEST(UnitListMemoryTest, AChangeRemakesOnlyTheViewsThatShowIt) {
   EXPECT_NE(memory.Generation(1), distance);
 }
 
+// The All Categories view after changes of one, a few or many categories at
+// a time (the changed ones made again and merged with the others, or all
+// made at once): what the literal rule gives, through random tables with
+// names that differ only after their first 32 bytes, in case or in 8-bit
+// bytes; changes that leave every name as it was keep the entries'
+// generation, and others give a new one.
+TEST(UnitListMemoryTest, TheAllCategoriesViewMergesTheCategoriesThatChanged) {
+  const std::vector<std::string> names = {"a",
+                                          "A",
+                                          "a b",
+                                          "a (Dis)",
+                                          "metre",
+                                          "Metre",
+                                          "\xC5ngstr\xF6m",
+                                          "\xE5ngstr\xF6m",
+                                          "<Current Time>",
+                                          "abcdefghijklmnopqrstuvwxyz0123",
+                                          "abcdefghijklmnopqrstuvwxyz0124",
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ012",
+                                          "abcdefghijklmnopqrstuvwxyz01"};
+  std::mt19937 random(2240);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  auto record = [&] {
+    return MakeConversion(names[pick(names.size())], names[pick(names.size())], 2, 0);
+  };
+  ConversionData d;
+  for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+    for (int i = 0; i < 10; ++i) d[g].conversions.push_back(record());
+  }
+  UnitListMemory memory;
+  int level = 0;
+  memory.Entries(d, ALL_CATEGORIES, level);
+  int merged = 0;
+  for (int step = 0; step < 2000; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const std::uint64_t before = memory.Generation(ALL_CATEGORIES);
+    const std::vector<std::string> entriesBefore =
+        memory.Entries(d, ALL_CATEGORIES, level).Strings();
+    const size_t kind = pick(10);
+    const size_t categories = kind < 6 ? 1 : kind < 8 ? 1 + pick(3) : 4 + pick(6);
+    for (size_t k = 0; k < categories; ++k) {
+      auto& records = d[Category(pick(CATEGORY_COUNT))].conversions;
+      switch (pick(4)) {
+        case 0:
+          records.push_back(record());
+          break;
+        case 1:
+          if (!records.empty()) records.erase(records.begin() + long(pick(records.size())));
+          break;
+        case 2:
+          if (!records.empty()) records[pick(records.size())] = record();
+          break;
+        default:  // numbers only
+          if (!records.empty()) records.front().rate += 1;
+      }
+    }
+    if (pick(20) == 0) level = int(pick(4));
+    const EntryList& e = memory.Entries(d, ALL_CATEGORIES, level);
+    ASSERT_EQ(e.Strings(), LiteralLists(d, ALL_CATEGORIES, level).left);
+    EXPECT_EQ(memory.Generation(ALL_CATEGORIES) == before, e.Strings() == entriesBefore);
+    merged += categories <= 3;
+  }
+  EXPECT_GT(merged, 1000);
+}
+
 TEST(UnitListMemoryTest, TheEntriesMadeBeforeStayUntilTheNextOnesAreMade) {
   ConversionData d = SampleData();
   UnitListMemory memory;

@@ -38,6 +38,7 @@ class EntryList {
   // Appends `name`, and when `tag` is not empty one space and `tag`.
   void Add(std::string_view name, std::string_view tag = {});
   std::vector<std::string> Strings() const;
+  bool operator==(const EntryList& other) const;
 
  private:
   std::string text_;
@@ -85,9 +86,16 @@ class UnitListMemory {
     EntryList previous;
   };
   struct Scratch;  // buffers reused from one view's entries to the next
+  struct AllRows;  // what merging the All Categories view's entries needs
+
+  // The All Categories view's entries at `level` from those kept, with the
+  // categories `changed` made again.
+  EntryList MergeChanged(const ConversionData& data, int level,
+                         const std::array<bool, CATEGORY_COUNT>& changed);
 
   std::array<Kept, ALL_CATEGORIES + 1> views_;
   std::unique_ptr<Scratch> scratch_;
+  std::unique_ptr<AllRows> all_;  // of views_[ALL_CATEGORIES].entries
   std::uint64_t generations_ = 0;
   EntryList none_;
 };
