@@ -58,7 +58,9 @@ UnitListEntries FillUnitLists(const ConversionData& data, Category view, int lev
 
 // The left list's entries of every view, each kept while the tables it was
 // made from stay as they were (ConversionData::Stamp): filling a view again,
-// or going back to it, does not gather and sort its names again.
+// or going back to it, does not gather and sort its names again. After a
+// change of a few categories the All Categories view makes only their
+// entries again and merges them with the others'.
 class UnitListMemory {
  public:
   UnitListMemory();
@@ -68,8 +70,8 @@ class UnitListMemory {
 
   // LeftListEntries(data, view, level); good until the next call.
   const EntryList& Entries(const ConversionData& data, Category view, int level);
-  // A number that changes whenever the view's entries are made anew (never
-  // 0): what a caller derives from them stays good while it is the same.
+  // A number that changes whenever the view's entries change (never 0):
+  // what a caller derives from them stays good while it is the same.
   std::uint64_t Generation(Category view) const;
   // The view's entries of `generation` while they are kept: the ones
   // Entries gives now, or those it gave before them (what the lists may
