@@ -53,12 +53,19 @@ std::unique_ptr<ProgramPlace> Place(const ConversionData& data) {
   return place;
 }
 
+// How the Distance table changes before each fill, as the program changes
+// it (the same table operations on the window's tables).
+enum class TableChange {
+  None,
+  Numbers,  // Quick Edit: a record's factor
+  Rename,   // the wizard's Edit: a record's unit renamed, and back the next time
+};
+
 // The window's own refill of both lists in the All Categories view at
 // capacity: entries, list boxes, selection and the first conversion.
 // `from`: what the lists held before (the same view, or Distance: the user
-// picks All Categories there); `change`: the Distance table changes before
-// each fill.
-void WindowFillAllCategories(benchmark::State& state, Category from, bool change) {
+// picks All Categories there).
+void WindowFillAllCategories(benchmark::State& state, Category from, TableChange change) {
   auto place = Place(FullConversionData());
   place->StartSession();
   MainWindow* window = place->Window();
@@ -66,9 +73,18 @@ void WindowFillAllCategories(benchmark::State& state, Category from, bool change
   MainWindowState& view = window->State();
   int k = 0;
   for (auto _ : state) {
-    if (from != ALL_CATEGORIES || change) {
+    if (from != ALL_CATEGORIES || change != TableChange::None) {
       state.PauseTiming();
-      if (change) SetConversionNumbers(place->session->Data(), 1, 0, 2 + (k++ % 2), 0);
+      ConversionData& data = place->session->Data();
+      const int turn = k++ % 2;
+      if (change == TableChange::Numbers) SetConversionNumbers(data, 1, 0, 2 + turn, 0);
+      if (change == TableChange::Rename) {
+        // "Unit number 0 (Dis)" leaves the top of the list, "Renamed unit
+        // (Dis)" comes in near its end, then back.
+        ReplaceConversion(
+            data, 1, 0,
+            MakeConversion(turn == 0 ? "Renamed unit" : "Unit number 0", "Hub", 1.5L, 0));
+      }
       if (from != ALL_CATEGORIES) {
         view.currentCategory = from;
         window->Selection().FillUnitLists("", "");
@@ -80,24 +96,34 @@ void WindowFillAllCategories(benchmark::State& state, Category from, bool change
     window->Selection().FillUnitLists("", "");
     benchmark::DoNotOptimize(window->Controls().leftUnits->count());
   }
-  if (window->Controls().leftUnits->count() != 7200) state.SkipWithError("wrong entries");
+  // What the lists hold at the end: the entries of the tables as they are.
+  const EntryList expected = LeftListEntries(place->session->Data(), ALL_CATEGORIES, 0);
+  ListBox& left = *window->Controls().leftUnits;
+  bool same = left.Count() == 7200 && size_t(left.Count()) == expected.size();
+  for (int r = 0; same && r < left.Count(); ++r) same = left.BytesAt(r) == expected[size_t(r)];
+  if (!same) state.SkipWithError("wrong entries");
   window->close();
 }
 
 void BM_WindowFillAllCategories(benchmark::State& state) {
-  WindowFillAllCategories(state, ALL_CATEGORIES, false);
+  WindowFillAllCategories(state, ALL_CATEGORIES, TableChange::None);
 }
 BENCHMARK(BM_WindowFillAllCategories)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFillAllCategoriesFromDistance(benchmark::State& state) {
-  WindowFillAllCategories(state, 1, false);
+  WindowFillAllCategories(state, 1, TableChange::None);
 }
 BENCHMARK(BM_WindowFillAllCategoriesFromDistance)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFillAllCategoriesAfterAChange(benchmark::State& state) {
-  WindowFillAllCategories(state, ALL_CATEGORIES, true);
+  WindowFillAllCategories(state, ALL_CATEGORIES, TableChange::Numbers);
 }
 BENCHMARK(BM_WindowFillAllCategoriesAfterAChange)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFillAllCategoriesAfterARename(benchmark::State& state) {
+  WindowFillAllCategories(state, ALL_CATEGORIES, TableChange::Rename);
+}
+BENCHMARK(BM_WindowFillAllCategoriesAfterARename)->Unit(benchmark::kMillisecond);
 
 QStringList Texts(const EntryList& entries, Category view) {
   QStringList texts;

@@ -289,5 +289,95 @@ TEST_F(ListBoxBulkTest, DeleteStringsGivesTheListOfDeleteStringForEach) {
   }
 }
 
+// A list edited in place against the same list emptied and filled again
+// with the entries it ends up with, both scrolled and selected alike before,
+// shown or hidden: the same entries and bytes, nothing selected and no
+// current entry, then after the same row is selected the same scroll
+// position and the same pixels. The entries kept keep their items.
+TEST_F(ListBoxBulkTest, EditRowsGivesTheListOfARefill) {
+  for (int t = 0; t < 120; ++t) {
+    SCOPED_TRACE(t);
+    const bool shown = t % 3 != 0;
+    QWidget top;
+    top.resize(400, 200);
+    ListBox edited(&top), refilled(&top);
+    edited.setGeometry(0, 0, 160, 120);
+    refilled.setGeometry(200, 0, 160, 120);
+    // Neither list has the focus: the two look alike when they hold alike.
+    edited.setFocusPolicy(Qt::NoFocus);
+    refilled.setFocusPolicy(Qt::NoFocus);
+    if (shown) top.show();
+    std::vector<ListBox::Entry> before;
+    for (int i = 0, n = 1 + Pick(t % 2 == 0 ? 40 : 200); i < n; ++i)
+      before.push_back(RandomEntry());
+    const int current = Pick(int(before.size()));
+    for (ListBox* l : {&edited, &refilled}) {
+      for (const ListBox::Entry& e : before) {
+        l->addItem(e.text);
+        l->SetRowBytes(l->Count() - 1, e.bytes);
+      }
+      l->SetCurrentRow(current);
+    }
+    const int scroll = Pick(edited.verticalScrollBar()->maximum() + 1);
+    for (ListBox* l : {&edited, &refilled}) l->verticalScrollBar()->setValue(scroll);
+    QCoreApplication::processEvents();
+    // Rows out, then the list after with new entries among those left.
+    std::vector<int> removed;
+    std::vector<ListBox::Entry> after;
+    std::vector<bool> kept;
+    for (int r = 0; r < int(before.size()); ++r) {
+      if (Pick(t % 4 == 0 ? 2 : 12) == 0) {
+        removed.push_back(r);
+      } else {
+        after.push_back(before[size_t(r)]);
+        kept.push_back(true);
+      }
+    }
+    std::vector<std::pair<int, ListBox::Entry>> inserted;
+    for (int i = 0, n = Pick(t % 4 == 1 ? 30 : 4); i < n; ++i) {
+      const size_t at = size_t(Pick(int(after.size()) + 1));
+      after.insert(after.begin() + long(at), RandomEntry());
+      kept.insert(kept.begin() + long(at), false);
+    }
+    std::vector<QPersistentModelIndex> keptItems;
+    for (int r = 0; r < int(before.size()); ++r) {
+      if (std::find(removed.begin(), removed.end(), r) == removed.end()) {
+        keptItems.emplace_back(edited.model()->index(r, 0));
+      }
+    }
+    for (size_t r = 0; r < after.size(); ++r) {
+      if (!kept[r]) inserted.emplace_back(int(r), after[r]);
+    }
+    QSignalSpy spy(&edited, &ListBox::userSelectionChanged);
+    edited.setUpdatesEnabled(false);
+    edited.EditRows(removed, inserted);
+    edited.setUpdatesEnabled(true);
+    refilled.setUpdatesEnabled(false);
+    refilled.ResetContent();
+    QStringList texts;
+    for (const ListBox::Entry& e : after) texts << e.text;
+    refilled.addItems(texts);
+    for (size_t r = 0; r < after.size(); ++r) refilled.SetRowBytes(int(r), after[r].bytes);
+    refilled.setUpdatesEnabled(true);
+    ASSERT_EQ(StateOf(edited), StateOf(refilled));
+    EXPECT_EQ(edited.currentRow(), -1);
+    EXPECT_TRUE(edited.SelectedRows().empty());
+    EXPECT_EQ(spy.count(), 0);
+    for (size_t r = 0, k = 0; r < after.size(); ++r) {
+      if (kept[r]) {
+        EXPECT_EQ(keptItems[k++].row(), int(r));
+      }
+    }
+    if (after.empty()) continue;
+    const int row = Pick(int(after.size()));
+    for (ListBox* l : {&edited, &refilled}) l->SetCurrentRow(row);
+    top.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(StateOf(edited), StateOf(refilled));
+    EXPECT_EQ(edited.verticalScrollBar()->value(), refilled.verticalScrollBar()->value());
+    EXPECT_EQ(edited.grab().toImage(), refilled.grab().toImage());
+  }
+}
+
 }  // namespace
 }  // namespace tolvan

@@ -2,8 +2,12 @@
 // Choosing the view, the level and the units; Tab; per-view memory.
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QToolTip>
+#include <array>
+#include <random>
 
+#include "core/data/table_ops.h"
 #include "tests/support/window_fixture.h"
 
 namespace tolvan {
@@ -100,6 +104,183 @@ TEST_F(SelectionTest, AllCategoriesTagsAndTheClockOnTheLeftOnly) {
   EXPECT_EQ(Ini().ReadText("All Categories", "To", "", 30), "Centimetre (Dis)");
   Type(C().leftValue, "2");
   EXPECT_EQ(RightText(), "200");
+}
+
+// What a unit list shows and holds, as the user and the window see it.
+struct ShownList {
+  std::vector<std::string> bytes;
+  std::vector<QString> texts;
+  int selected = -1, current = -1, scroll = -1, scrollEnd = -1;
+  QImage pixels;
+  bool operator==(const ShownList&) const = default;
+};
+
+void PrintTo(const ShownList& s, std::ostream* os) {
+  *os << s.bytes.size() << " entries, selected " << s.selected << ", current " << s.current
+      << ", scrolled to " << s.scroll << " of " << s.scrollEnd << ":";
+  for (const std::string& b : s.bytes) *os << " " << b;
+}
+
+ShownList Shown(ListBox& list) {
+  ShownList s;
+  for (int r = 0; r < list.Count(); ++r) {
+    s.bytes.push_back(list.BytesAt(r));
+    s.texts.push_back(list.TextAt(r));
+  }
+  s.selected = list.CurrentRow();
+  s.current = list.currentRow();
+  s.scroll = list.verticalScrollBar()->value();
+  s.scrollEnd = list.verticalScrollBar()->maximum();
+  s.pixels = list.grab().toImage();
+  return s;
+}
+
+// A fill of the view the lists show already takes out and puts in only the
+// entries that differ; what it gives is what emptying and filling the lists
+// gives. A second window on the same data and settings goes through the
+// same steps, its lists each time holding an entry it did not put there, so
+// that it fills them anew as every fill did before: random tables; changes
+// through the wizard's command of one category (a rename, a new or a removed
+// record, a unit's levels, numbers) or of every table; scrolling, clicks,
+// typing, views and levels. After each step both show the same entries and
+// bytes, selection, current entry, scroll position, values and pixels.
+TEST_F(SelectionTest, AFillInPlaceShowsWhatARefillShows) {
+  const std::vector<std::string> names = {
+      "a",    "A",    "ab",     "a b",     "Metre",        "metre",          "Foot",
+      "foot", "Hub",  "Zed",    "Caf\xE9", "Caf\xC3\xA9s", "<Current Time>", "Yard",
+      "Inch", "Mile", "Furlong"};
+  std::mt19937 random(2231);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  auto name = [&] { return names[pick(names.size())] + " " + std::to_string(pick(12)); };
+  auto record = [&] { return MakeConversion(name(), pick(3) == 0 ? "Hub" : name(), 2, 0); };
+  auto tables = [&] {
+    ConversionData d;
+    for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+      for (size_t i = 0, n = 5 + pick(30); i < n; ++i) d[g].conversions.push_back(record());
+      for (size_t i = 0, n = pick(4); i < n; ++i) {
+        AddSampleUnit(d, g, name().c_str(), LevelMask(pick(16)));
+      }
+    }
+    return d;
+  };
+  const ConversionData start = tables();
+  ProgramPlace refilled;
+  for (ProgramPlace* place : {static_cast<ProgramPlace*>(this), &refilled}) {
+    ASSERT_TRUE(place->WriteData(start));
+    ProfileStore ini = place->Ini();
+    ini.WriteInt("Tolvan", "Calculator", 0);
+    ini.WriteInt("Tolvan", "SetTimeZone", 0);
+    ini.WriteInt("Tolvan", "Category", ALL_CATEGORIES + 1);
+  }
+  std::function<void(ConversionData&)> change;
+  ScriptedFeatures mine, theirs;
+  mine.wizard = [&](WizardAction) { change(session->Data()); };
+  theirs.wizard = [&](WizardAction) { change(refilled.session->Data()); };
+  ASSERT_TRUE(Start(mine.All()));
+  ASSERT_TRUE(refilled.StartSession(theirs.All()));
+  refilled.session->Show();
+  MainWindow* other = refilled.Window();
+  // The same step in both windows, each looked at while it is the active
+  // one (where the user's keys go); `fills`: the step fills the lists.
+  std::array<std::array<ShownList, 2>, 2> shown;  // [window][left, right]
+  std::array<std::array<QString, 2>, 2> values;
+  auto both = [&](bool fills, const std::function<void(MainWindow&)>& step) {
+    if (fills) other->Controls().leftUnits->addItem("not the window's");
+    for (size_t k = 0; k < 2; ++k) {
+      MainWindow& w = k == 0 ? *Window() : *other;
+      QApplication::setActiveWindow(&w);
+      step(w);
+      QCoreApplication::processEvents();
+      for (Side s : {Side::Left, Side::Right}) {
+        shown[k][size_t(s)] = Shown(*w.Controls().Units(s));
+        values[k][size_t(s)] = w.Controls().Value(s)->text();
+      }
+    }
+  };
+  int inPlace = 0, refills = 0;
+  for (int n = 0; n < 300; ++n) {
+    SCOPED_TRACE("step " + std::to_string(n));
+    const QPersistentModelIndex firstItem(C().leftUnits->model()->index(0, 0));
+    bool filled = true;
+    const size_t kind = pick(20);
+    if (kind < 11) {
+      const Category g = Category(pick(CATEGORY_COUNT));
+      const ConversionRecord r = record();
+      const size_t at = pick(40);
+      const size_t what = kind < 6 ? kind : pick(6);
+      const ConversionData whole = what == 5 && pick(3) == 0 ? tables() : ConversionData();
+      change = [&, g, r, at, what, whole](ConversionData& d) {
+        const int size = int(std::as_const(d)[g].conversions.size());
+        const int position = size == 0 ? 0 : int(at % size_t(size));
+        switch (what) {
+          case 0:
+            ReplaceConversion(d, g, position, r);
+            break;
+          case 1:
+            AddConversion(d, g, r, 0, LevelMask(1 + at % 15));
+            break;
+          case 2:
+            RemoveConversion(d, g, position);
+            break;
+          case 3:
+            if (!std::as_const(d)[g].units.empty()) d[g].units.front().levels ^= LevelMask(at % 15);
+            break;
+          case 4:
+            SetConversionNumbers(d, g, position, 3, 0);
+            break;
+          default:
+            if (whole.categories[0].conversions.empty()) {
+              RemoveAllConversions(d, g);
+            } else {
+              d = whole;
+            }
+        }
+      };
+      both(true, [](MainWindow& w) { w.Command(cmd::EDIT_CONVERSION); });
+    } else if (kind < 13) {
+      const int view = int(pick(ALL_CATEGORIES + 1));
+      filled = view != State().currentCategory;
+      both(filled, [view](MainWindow& w) { w.Command(cmd::CategoryCommand(view)); });
+    } else if (kind < 15) {
+      const int level = int(pick(4));
+      filled = level != State().currentLevel;
+      both(filled, [level](MainWindow& w) { w.Command(cmd::LevelCommand(level)); });
+    } else if (kind < 17) {
+      filled = false;
+      const bool left = pick(2) == 0;
+      const int value = int(pick(
+          size_t(C().Units(left ? Side::Left : Side::Right)->verticalScrollBar()->maximum()) + 1));
+      both(false, [left, value](MainWindow& w) {
+        w.Controls().Units(left ? Side::Left : Side::Right)->verticalScrollBar()->setValue(value);
+      });
+    } else if (kind < 19) {
+      filled = false;
+      const bool left = pick(2) == 0;
+      ListBox& list = *C().Units(left ? Side::Left : Side::Right);
+      const int row = list.indexAt(QPoint(4, 4)).row() + int(pick(5));
+      if (row < 0 || row >= list.Count()) continue;
+      both(false, [left, row](MainWindow& w) {
+        ListBox& l = *w.Controls().Units(left ? Side::Left : Side::Right);
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(row)).center());
+      });
+    } else {
+      filled = false;
+      const std::string digit = std::to_string(pick(10));
+      both(false, [&digit](MainWindow& w) {
+        w.Controls().leftValue->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w.Controls().leftValue, digit.c_str());
+      });
+    }
+    if (filled) ++(firstItem.isValid() ? inPlace : refills);
+    for (size_t s : {0, 1}) {
+      ASSERT_EQ(shown[0][s], shown[1][s])
+          << (s == 0 ? "left" : "right") << " list, view " << State().currentCategory;
+      ASSERT_EQ(values[0][s], values[1][s]);
+    }
+  }
+  EXPECT_GT(inPlace, 60);
+  EXPECT_GT(refills, 20);
+  other->close();
 }
 
 TEST_F(SelectionTest, UnitChangeWithChangeSelectedUnitOnAndOff) {

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <clocale>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -309,6 +310,213 @@ TEST(UnitListMemoryTest, AChangeRemakesOnlyTheViewsThatShowIt) {
   // Another level is another list.
   memory.Entries(d, 1, 1);
   EXPECT_NE(memory.Generation(1), distance);
+}
+
+// The All Categories view after changes of one, a few or many categories at
+// a time (the changed ones made again and merged with the others, or all
+// made at once): what the literal rule gives, through random tables with
+// names that differ only after their first 32 bytes, in case or in 8-bit
+// bytes; changes that leave every name as it was keep the entries'
+// generation, and others give a new one.
+TEST(UnitListMemoryTest, TheAllCategoriesViewMergesTheCategoriesThatChanged) {
+  const std::vector<std::string> names = {"a",
+                                          "A",
+                                          "a b",
+                                          "a (Dis)",
+                                          "metre",
+                                          "Metre",
+                                          "\xC5ngstr\xF6m",
+                                          "\xE5ngstr\xF6m",
+                                          "<Current Time>",
+                                          "abcdefghijklmnopqrstuvwxyz0123",
+                                          "abcdefghijklmnopqrstuvwxyz0124",
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ012",
+                                          "abcdefghijklmnopqrstuvwxyz01"};
+  std::mt19937 random(2240);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  auto record = [&] {
+    return MakeConversion(names[pick(names.size())], names[pick(names.size())], 2, 0);
+  };
+  ConversionData d;
+  for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+    for (int i = 0; i < 10; ++i) d[g].conversions.push_back(record());
+  }
+  UnitListMemory memory;
+  int level = 0;
+  memory.Entries(d, ALL_CATEGORIES, level);
+  int merged = 0;
+  for (int step = 0; step < 2000; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const std::uint64_t before = memory.Generation(ALL_CATEGORIES);
+    const std::vector<std::string> entriesBefore =
+        memory.Entries(d, ALL_CATEGORIES, level).Strings();
+    const size_t kind = pick(10);
+    const size_t categories = kind < 6 ? 1 : kind < 8 ? 1 + pick(3) : 4 + pick(6);
+    for (size_t k = 0; k < categories; ++k) {
+      auto& records = d[Category(pick(CATEGORY_COUNT))].conversions;
+      switch (pick(4)) {
+        case 0:
+          records.push_back(record());
+          break;
+        case 1:
+          if (!records.empty()) records.erase(records.begin() + long(pick(records.size())));
+          break;
+        case 2:
+          if (!records.empty()) records[pick(records.size())] = record();
+          break;
+        default:  // numbers only
+          if (!records.empty()) records.front().rate += 1;
+      }
+    }
+    if (pick(20) == 0) level = int(pick(4));
+    const EntryList& e = memory.Entries(d, ALL_CATEGORIES, level);
+    ASSERT_EQ(e.Strings(), LiteralLists(d, ALL_CATEGORIES, level).left);
+    EXPECT_EQ(memory.Generation(ALL_CATEGORIES) == before, e.Strings() == entriesBefore);
+    merged += categories <= 3;
+  }
+  EXPECT_GT(merged, 1000);
+}
+
+TEST(UnitListMemoryTest, TheEntriesMadeBeforeStayUntilTheNextOnesAreMade) {
+  ConversionData d = SampleData();
+  UnitListMemory memory;
+  const std::vector<std::string> first = memory.Entries(d, ALL_CATEGORIES, 0).Strings();
+  const auto g1 = memory.Generation(ALL_CATEGORIES);
+  ASSERT_NE(memory.Made(ALL_CATEGORIES, g1), nullptr);
+  d[1].conversions.push_back(MakeConversion("Yard", "Foot", 3, 0));
+  memory.Entries(d, ALL_CATEGORIES, 0);
+  const auto g2 = memory.Generation(ALL_CATEGORIES);
+  ASSERT_NE(memory.Made(ALL_CATEGORIES, g1), nullptr);
+  EXPECT_EQ(memory.Made(ALL_CATEGORIES, g1)->Strings(), first);
+  EXPECT_EQ(memory.Made(ALL_CATEGORIES, g2), &memory.Entries(d, ALL_CATEGORIES, 0));
+  d[1].conversions.pop_back();
+  memory.Entries(d, ALL_CATEGORIES, 0);
+  EXPECT_EQ(memory.Made(ALL_CATEGORIES, g1), nullptr);  // two makes ago
+  EXPECT_NE(memory.Made(ALL_CATEGORIES, g2), nullptr);
+  EXPECT_EQ(memory.Made(1, g2), nullptr);  // another view's
+  EXPECT_EQ(memory.Made(ALL_CATEGORIES, 0), nullptr);
+  EXPECT_EQ(memory.Made(10, g2), nullptr);
+}
+
+// A list after an edit, as the window makes it: the removed rows taken out,
+// then each inserted row put in at its place in `after`.
+std::vector<std::string> Applied(std::vector<std::string> list, const ListEdit& edit,
+                                 const std::vector<std::string>& after) {
+  EXPECT_TRUE(std::is_sorted(edit.removed.begin(), edit.removed.end()));
+  EXPECT_TRUE(std::is_sorted(edit.inserted.begin(), edit.inserted.end()));
+  EXPECT_EQ(std::adjacent_find(edit.removed.begin(), edit.removed.end()), edit.removed.end());
+  for (size_t k = edit.removed.size(); k-- > 0;) {
+    const int row = edit.removed[k];
+    if (row < 0 || size_t(row) >= list.size()) return {"removed row out of the list"};
+    list.erase(list.begin() + row);
+  }
+  for (int row : edit.inserted) {
+    if (row < 0 || size_t(row) > list.size() || size_t(row) >= after.size()) {
+      return {"inserted row out of the list"};
+    }
+    list.insert(list.begin() + row, after[size_t(row)]);
+  }
+  return list;
+}
+
+// Random changes of one category at a time, views and levels: the edit
+// between two fills, applied to the lists of `reference` for the tables
+// before, gives its lists for the tables after; so do lists of two
+// levels. Returns how many edits changed anything.
+int CheckEditsOnRandomTables(
+    const std::vector<std::string>& names,
+    const std::function<UnitListEntries(const ConversionData&, Category, int)>& reference) {
+  std::mt19937 random(2207);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+  auto name = [&] { return names[pick(names.size())]; };
+  ConversionData d;
+  for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+    for (int i = 0; i < 8; ++i) d[g].conversions.push_back(MakeConversion(name(), name(), 2, 0));
+  }
+  int edited = 0;
+  for (int step = 0; step < 3000; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const Category view = Category(pick(ALL_CATEGORIES + 1));
+    const int level = int(pick(4));
+    const int levelBefore = pick(8) == 0 ? int(pick(4)) : level;
+    const UnitListEntries listsBefore = reference(d, view, levelBefore);
+    const EntryList before = LeftListEntries(d, view, levelBefore);
+    const Category g = Category(pick(CATEGORY_COUNT));
+    auto& records = d[g].conversions;
+    switch (pick(6)) {
+      case 0:
+        records.push_back(MakeConversion(name(), name(), 2, 0));
+        break;
+      case 1:
+        if (!records.empty()) records.erase(records.begin() + long(pick(records.size())));
+        break;
+      case 2:  // a rename, also of the letter case only
+        if (!records.empty()) SetName(records[pick(records.size())].from, name());
+        break;
+      case 3:
+        AddUnit(d, g, name().c_str(), LevelMask(pick(16)));
+        break;
+      case 4:  // table order of equal texts
+        if (records.size() > 1) std::swap(records.front(), records.back());
+        break;
+      default:
+        if (!records.empty()) records.front().rate += 1;
+    }
+    const UnitListEntries lists = reference(d, view, level);
+    const UnitListsEdit edit = EditBetween(before, LeftListEntries(d, view, level), view);
+    EXPECT_EQ(Applied(listsBefore.left, edit.left, lists.left), lists.left);
+    EXPECT_EQ(Applied(listsBefore.right, edit.right, lists.right), lists.right);
+    if (::testing::Test::HasFailure()) return edited;
+    edited += !edit.left.Empty();
+  }
+  return edited;
+}
+
+TEST(EditBetweenTest, MakesTheListsOfTheLiteralRuleOnRandomTables) {
+  EXPECT_GT(CheckEditsOnRandomTables(
+                {"a", "A", "ab", "a b", "a (Dis)", "Metre", "metre", "METRE", "\xC5ngstr",
+                 "\xE5ngstr", "<Current Time>", "<current time>", "Hub", "Zed", "zed"},
+                LiteralLists),
+            300);
+}
+
+// Names in both byte forms, ordered by the text they show (which the
+// literal rule above does not know): the edit still makes the fill's lists.
+TEST(EditBetweenTest, MakesTheFillsListsWithEightBitNames) {
+  EXPECT_GT(CheckEditsOnRandomTables({"Caf\xE9", "Caf\xC3\xA9s", "Caf\xC3\xBA", "caf\xC3\xA9",
+                                      "\xC5ngstr", "\xC3\x85ngstr", "\xC3\xA5ngstr", "Hub"},
+                                     FillUnitLists),
+            300);
+}
+
+TEST(EditBetweenTest, TouchesOnlyTheEntriesThatChange) {
+  const ConversionData full = [] {
+    ConversionData d;
+    for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+      for (int i = 0; i < 50; ++i) {
+        d[g].conversions.push_back(MakeConversion("Unit " + std::to_string(i), "Hub", 2, 0));
+      }
+    }
+    d[WORLD_TIME].conversions.push_back(MakeConversion("<Current Time>", "Hub", 1, 0));
+    return d;
+  }();
+  const EntryList before = LeftListEntries(full, ALL_CATEGORIES, 0);
+  ConversionData numbers = full;
+  numbers[1].conversions[3].rate = 7;
+  EXPECT_TRUE(EditBetween(before, LeftListEntries(numbers, ALL_CATEGORIES, 0), ALL_CATEGORIES)
+                  .left.Empty());
+  ConversionData renamed = full;
+  SetName(renamed[1].conversions[3].from, "Renamed");
+  const UnitListsEdit edit =
+      EditBetween(before, LeftListEntries(renamed, ALL_CATEGORIES, 0), ALL_CATEGORIES);
+  const EntryList after = LeftListEntries(renamed, ALL_CATEGORIES, 0);
+  ASSERT_EQ(edit.left.removed.size(), 1u);
+  ASSERT_EQ(edit.left.inserted.size(), 1u);
+  EXPECT_EQ(before[size_t(edit.left.removed[0])], "Unit 3 (Dis)");
+  EXPECT_EQ(after[size_t(edit.left.inserted[0])], "Renamed (Dis)");
+  // The right list has no clock entry: its rows come one earlier.
+  EXPECT_EQ(edit.right.removed, std::vector<int>{edit.left.removed[0] - 1});
+  EXPECT_EQ(edit.right.inserted, std::vector<int>{edit.left.inserted[0] - 1});
 }
 
 TEST(SelectPair, PreferredThenRememberedThenFirst) {

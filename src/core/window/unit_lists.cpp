@@ -32,6 +32,21 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// The order the sort gives two entries of one view, table order aside: the
+// texts they show, letter case folded.
+int CompareShown(std::string_view a, std::string_view b) {
+  std::string shownA, shownB;
+  if (!IsUtf8(a)) a = shownA = ShownUtf8(a);
+  if (!IsUtf8(b)) b = shownB = ShownUtf8(b);
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int x = LowerChar(a[i]);
+    const int y = LowerChar(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 // The names of one category's tables, each with the LevelMask of its first
 // UnitRecord and whether an earlier record named it. One flat table with
 // open addressing: no allocation per name, and emptied for the next
@@ -83,6 +98,7 @@ struct Candidate {
   // Windows-1252 bytes of an older file the same text in UTF-8, so that both
   // forms of a name sort where the text they show does.
   std::string_view shown;
+  Category category = 0;
 
   // The text the sort compares, name and tag.
   size_t Size() const { return shown.size() + (tag.empty() ? 0 : 1 + tag.size()); }
@@ -106,7 +122,7 @@ void AddCategoryCandidates(const CategoryTables& tables, Category g, Category vi
     if ((slot.mask & bit) == 0) return;
     std::string_view shown = name;
     if (!IsUtf8(name)) shown = shownNames.emplace_back(ShownUtf8(name));
-    out.push_back(Candidate{name, tag, shown});
+    out.push_back(Candidate{name, tag, shown, g});
   };
   for (const ConversionRecord& r : tables.conversions) {
     add(NameOf(r.from));
@@ -216,10 +232,11 @@ std::pair<Category, Category> ViewCategories(Category view) {
   return {view, view};
 }
 
-EntryList MakeEntries(EntryScratch& scratch, const ConversionData& data, Category view, int level) {
+// The entries of categories first..last as `view` shows them, sorted;
+// scratch.keys then holds their sort keys in that order.
+EntryList MakeEntries(EntryScratch& scratch, const ConversionData& data, Category view, int level,
+                      Category first, Category last) {
   EntryList entries;
-  if (!ViewAndLevelValid(view, level)) return entries;
-  const auto [first, last] = ViewCategories(view);
   size_t names = 0;
   for (Category g = first; g <= last; ++g) names += data[g].conversions.size() * 2;
   std::vector<Candidate>& candidates = scratch.candidates;
@@ -243,6 +260,26 @@ EntryList MakeEntries(EntryScratch& scratch, const ConversionData& data, Categor
   return entries;
 }
 
+EntryList MakeEntries(EntryScratch& scratch, const ConversionData& data, Category view, int level) {
+  if (!ViewAndLevelValid(view, level)) return {};
+  const auto [first, last] = ViewCategories(view);
+  return MakeEntries(scratch, data, view, level, first, last);
+}
+
+// Where an entry of the All Categories view goes among those of other
+// categories: the sort key's words; equal ones compare the whole texts, then
+// the lower category goes first (table order, category by category).
+struct RowKey {
+  std::uint64_t words[KEY_WORDS] = {};
+};
+
+int CompareRows(const RowKey& a, std::string_view textA, const RowKey& b, std::string_view textB) {
+  for (size_t w = 0; w < KEY_WORDS; ++w) {
+    if (a.words[w] != b.words[w]) return a.words[w] < b.words[w] ? -1 : 1;
+  }
+  return CompareShown(textA, textB);
+}
+
 }  // namespace
 
 EntryList LeftListEntries(const ConversionData& data, Category view, int level) {
@@ -250,31 +287,163 @@ EntryList LeftListEntries(const ConversionData& data, Category view, int level) 
   return MakeEntries(scratch, data, view, level);
 }
 
+bool EntryList::operator==(const EntryList& other) const {
+  return ends_ == other.ends_ && text_ == other.text_;
+}
+
 // Kept from one view's entries to the next, so that making them does not ask
 // for (and fault in) fresh memory each time.
 struct UnitListMemory::Scratch : EntryScratch {};
 
-UnitListMemory::UnitListMemory() : scratch_(std::make_unique<Scratch>()) {}
+// Beside the All Categories view's entries, row by row: each one's sort key
+// and category, so that a change of one category makes only that
+// category's entries again and merges them with the others.
+struct UnitListMemory::AllRows {
+  std::vector<RowKey> keys;
+  std::vector<std::uint8_t> categories;
+
+  // Those of the entries scratch.keys has just sorted.
+  void Take(const EntryScratch& scratch) {
+    keys.clear();
+    categories.clear();
+    keys.reserve(scratch.keys.size());
+    categories.reserve(scratch.keys.size());
+    for (const SortKey& k : scratch.keys) {
+      RowKey key;
+      std::copy(std::begin(k.words), std::end(k.words), key.words);
+      keys.push_back(key);
+      categories.push_back(std::uint8_t(scratch.candidates[k.index].category));
+    }
+  }
+};
+
+UnitListMemory::UnitListMemory()
+    : scratch_(std::make_unique<Scratch>()), all_(std::make_unique<AllRows>()) {}
 UnitListMemory::~UnitListMemory() = default;
+
+// With more categories changed than this, sorting all entries at once costs
+// less than a merge of that many lists.
+constexpr int MAX_MERGED_CHANGES = 3;
 
 const EntryList& UnitListMemory::Entries(const ConversionData& data, Category view, int level) {
   if (!ViewAndLevelValid(view, level)) return none_;
   Kept& kept = views_[size_t(view)];
   const auto [first, last] = ViewCategories(view);
-  bool same = kept.generation != 0 && kept.level == level;
-  for (Category g = first; g <= last && same; ++g) same = data.Unchanged(kept.tables[size_t(g)], g);
-  if (same) return kept.entries;
-  kept.generation = 0;
-  kept.entries = MakeEntries(*scratch_, data, view, level);
+  const bool sameLevel = kept.generation != 0 && kept.level == level;
+  std::array<bool, CATEGORY_COUNT> changed{};
+  int changes = 0;
+  for (Category g = first; g <= last; ++g) {
+    changed[size_t(g)] = !sameLevel || !data.Unchanged(kept.tables[size_t(g)], g);
+    changes += changed[size_t(g)];
+  }
+  if (changes == 0) return kept.entries;
+  EntryList entries;
+  if (view == ALL_CATEGORIES && sameLevel && changes <= MAX_MERGED_CHANGES) {
+    entries = MergeChanged(data, level, changed);
+  } else {
+    entries = MakeEntries(*scratch_, data, view, level);
+    if (view == ALL_CATEGORIES) all_->Take(*scratch_);
+  }
   for (Category g = first; g <= last; ++g) kept.tables[size_t(g)] = data.Stamp(g);
   kept.level = level;
+  // The same entries from changed tables (new numbers, say): what callers
+  // derived from them stays good.
+  if (kept.generation != 0 && entries == kept.entries) return kept.entries;
+  kept.previousGeneration = kept.generation;
+  kept.previous = std::move(kept.entries);
+  kept.entries = std::move(entries);
   kept.generation = ++generations_;
   return kept.entries;
+}
+
+EntryList UnitListMemory::MergeChanged(const ConversionData& data, int level,
+                                       const std::array<bool, CATEGORY_COUNT>& changed) {
+  // Each changed category's entries made again, sorted.
+  struct Part {
+    EntryList entries;
+    std::vector<RowKey> keys;
+    Category category = 0;
+    size_t next = 0;
+  };
+  std::vector<Part> parts;
+  for (Category g = 0; g < CATEGORY_COUNT; ++g) {
+    if (!changed[size_t(g)]) continue;
+    Part& part = parts.emplace_back();
+    part.entries = MakeEntries(*scratch_, data, ALL_CATEGORIES, level, g, g);
+    AllRows rows;
+    rows.Take(*scratch_);
+    part.keys = std::move(rows.keys);
+    part.category = g;
+  }
+  // One walk: the entries of the other categories in their order, each
+  // new entry put in where it sorts among them.
+  const EntryList& old = views_[ALL_CATEGORIES].entries;
+  const AllRows& oldRows = *all_;
+  AllRows rows;
+  size_t count = 0;
+  size_t bytes = 0;
+  for (size_t r = 0; r < old.size(); ++r) {
+    if (changed[oldRows.categories[r]]) continue;
+    ++count;
+    bytes += old[r].size();
+  }
+  for (const Part& p : parts) {
+    count += p.entries.size();
+    for (size_t i = 0; i < p.entries.size(); ++i) bytes += p.entries[i].size();
+  }
+  EntryList out;
+  out.Reserve(count, bytes);
+  rows.keys.reserve(count);
+  rows.categories.reserve(count);
+  size_t r = 0;
+  for (;;) {
+    while (r < old.size() && changed[oldRows.categories[r]]) ++r;
+    // The first entry among the old one and each part's next.
+    const RowKey* key = nullptr;
+    std::string_view text;
+    Category category = 0;
+    Part* from = nullptr;
+    if (r < old.size()) {
+      key = &oldRows.keys[r];
+      text = old[r];
+      category = oldRows.categories[r];
+    }
+    for (Part& p : parts) {
+      if (p.next >= p.entries.size()) continue;
+      const std::string_view t = p.entries[p.next];
+      const int c = key == nullptr ? -1 : CompareRows(p.keys[p.next], t, *key, text);
+      if (c < 0 || (c == 0 && p.category < category)) {
+        key = &p.keys[p.next];
+        text = t;
+        category = p.category;
+        from = &p;
+      }
+    }
+    if (key == nullptr) break;
+    out.Add(text);
+    rows.keys.push_back(*key);
+    rows.categories.push_back(std::uint8_t(category));
+    if (from != nullptr) {
+      ++from->next;
+    } else {
+      ++r;
+    }
+  }
+  *all_ = std::move(rows);
+  return out;
 }
 
 std::uint64_t UnitListMemory::Generation(Category view) const {
   if (view < 0 || view > ALL_CATEGORIES) return 0;
   return views_[size_t(view)].generation;
+}
+
+const EntryList* UnitListMemory::Made(Category view, std::uint64_t generation) const {
+  if (view < 0 || view > ALL_CATEGORIES || generation == 0) return nullptr;
+  const Kept& kept = views_[size_t(view)];
+  if (kept.generation == generation) return &kept.entries;
+  if (kept.previousGeneration == generation) return &kept.previous;
+  return nullptr;
 }
 
 UnitListEntries FillUnitLists(const ConversionData& data, Category view, int level) {
@@ -285,6 +454,44 @@ UnitListEntries FillUnitLists(const ConversionData& data, Category view, int lev
     if (!IsClockOnlyEntry(view, e)) out.right.push_back(e);
   }
   return out;
+}
+
+UnitListsEdit EditBetween(const EntryList& before, const EntryList& after, Category view) {
+  UnitListsEdit edit;
+  size_t i = 0;
+  size_t j = 0;
+  int rightBefore = 0;  // the right list's row of before[i]
+  int rightAfter = 0;   // and of after[j]
+  auto remove = [&] {
+    edit.left.removed.push_back(int(i));
+    if (!IsClockOnlyEntry(view, before[i])) edit.right.removed.push_back(rightBefore++);
+    ++i;
+  };
+  auto insert = [&] {
+    edit.left.inserted.push_back(int(j));
+    if (!IsClockOnlyEntry(view, after[j])) edit.right.inserted.push_back(rightAfter++);
+    ++j;
+  };
+  while (i < before.size() && j < after.size()) {
+    if (before[i] == after[j]) {
+      if (!IsClockOnlyEntry(view, before[i])) {
+        ++rightBefore;
+        ++rightAfter;
+      }
+      ++i;
+      ++j;
+    } else if (CompareShown(before[i], after[j]) <= 0) {
+      // Sorted lists: an entry before the other's place is gone. Equal
+      // texts that differ in bytes or table order: the old one goes, and
+      // the walk meets the new one again.
+      remove();
+    } else {
+      insert();
+    }
+  }
+  while (i < before.size()) remove();
+  while (j < after.size()) insert();
+  return edit;
 }
 
 namespace {

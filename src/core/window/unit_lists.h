@@ -38,6 +38,7 @@ class EntryList {
   // Appends `name`, and when `tag` is not empty one space and `tag`.
   void Add(std::string_view name, std::string_view tag = {});
   std::vector<std::string> Strings() const;
+  bool operator==(const EntryList& other) const;
 
  private:
   std::string text_;
@@ -57,7 +58,9 @@ UnitListEntries FillUnitLists(const ConversionData& data, Category view, int lev
 
 // The left list's entries of every view, each kept while the tables it was
 // made from stay as they were (ConversionData::Stamp): filling a view again,
-// or going back to it, does not gather and sort its names again.
+// or going back to it, does not gather and sort its names again. After a
+// change of a few categories the All Categories view makes only their
+// entries again and merges them with the others'.
 class UnitListMemory {
  public:
   UnitListMemory();
@@ -67,9 +70,13 @@ class UnitListMemory {
 
   // LeftListEntries(data, view, level); good until the next call.
   const EntryList& Entries(const ConversionData& data, Category view, int level);
-  // A number that changes whenever the view's entries are made anew (never
-  // 0): what a caller derives from them stays good while it is the same.
+  // A number that changes whenever the view's entries change (never 0):
+  // what a caller derives from them stays good while it is the same.
   std::uint64_t Generation(Category view) const;
+  // The view's entries of `generation` while they are kept: the ones
+  // Entries gives now, or those it gave before them (what the lists may
+  // still show); nullptr otherwise.
+  const EntryList* Made(Category view, std::uint64_t generation) const;
 
  private:
   struct Kept {
@@ -77,14 +84,40 @@ class UnitListMemory {
     int level = -1;
     std::array<TablesStamp, CATEGORY_COUNT> tables;
     EntryList entries;
+    std::uint64_t previousGeneration = 0;
+    EntryList previous;
   };
   struct Scratch;  // buffers reused from one view's entries to the next
+  struct AllRows;  // what merging the All Categories view's entries needs
+
+  // The All Categories view's entries at `level` from those kept, with the
+  // categories `changed` made again.
+  EntryList MergeChanged(const ConversionData& data, int level,
+                         const std::array<bool, CATEGORY_COUNT>& changed);
 
   std::array<Kept, ALL_CATEGORIES + 1> views_;
   std::unique_ptr<Scratch> scratch_;
+  std::unique_ptr<AllRows> all_;  // of views_[ALL_CATEGORIES].entries
   std::uint64_t generations_ = 0;
   EntryList none_;
 };
+
+// What turns one list into another by taking entries out and putting
+// entries in: every other entry stays, in its order.
+struct ListEdit {
+  std::vector<int> removed;   // rows of the list before, ascending
+  std::vector<int> inserted;  // rows of the list after, ascending
+  bool Empty() const { return removed.empty() && inserted.empty(); }
+};
+struct UnitListsEdit {
+  ListEdit left;
+  ListEdit right;  // the right list: the left one without the clock entries
+};
+// The edit of both lists of `view` from the left entries `before` to
+// `after`, both lists of that view. Any two give an edit that makes `after`
+// exactly; lists in the order LeftListEntries gives (two fills) give one
+// that touches only the entries that differ, in one walk over both.
+UnitListsEdit EditBetween(const EntryList& before, const EntryList& after, Category view);
 
 // Index of the first entry that begins with `prefix`, ignoring case; -1 when
 // none does or `prefix` is empty.

@@ -170,6 +170,47 @@ void ListBox::ResetContent() {
   clear();
 }
 
+void ListBox::EditRows(const std::vector<int>& removed,
+                       const std::vector<std::pair<int, Entry>>& inserted) {
+  Quiet q(quiet_);
+  const int scroll = verticalScrollBar()->value();
+  // No current entry first, so that taking it out moves no selection and
+  // scrolls nowhere.
+  selectionModel()->clear();
+  // From the bottom up, so that the rows above keep their numbers.
+  for (size_t end = removed.size(); end > 0;) {
+    size_t first = end - 1;
+    while (first > 0 && removed[first - 1] == removed[first] - 1) --first;
+    model()->removeRows(removed[first], int(end - first));
+    end = first;
+  }
+  // From the top down: each entry goes where it ends up, the ones before it
+  // being in place already.
+  QStringList run;
+  for (size_t k = 0; k < inserted.size();) {
+    const int row = inserted[k].first;
+    run.clear();
+    while (k < inserted.size() && inserted[k].first == row + int(run.size())) {
+      const Entry& e = inserted[k].second;
+      const QByteArray bytes(e.bytes.data(), static_cast<qsizetype>(e.bytes.size()));
+      if (bytes != e.text.toUtf8()) {
+        if (run.empty()) {
+          // An entry with its own bytes goes in with them already set.
+          auto* it = new QListWidgetItem(e.text);
+          it->setData(Qt::UserRole, bytes);
+          insertItem(row, it);
+          ++k;
+        }
+        break;
+      }
+      run.push_back(e.text);
+      ++k;
+    }
+    if (!run.empty()) insertItems(row, run);
+  }
+  verticalScrollBar()->setValue(scroll);
+}
+
 QString ListBox::TextAt(int r) const {
   const QListWidgetItem* it = item(r);
   return it != nullptr ? it->text() : QString();

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QVariant>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvan {
@@ -36,6 +37,13 @@ class ListBox : public QListWidget {
   // its place to the nearest entry left above it, else below it.
   void DeleteStrings(const std::vector<int>& rows);
   void ResetContent();  // empties the list; fires nothing
+  // Takes out `removed` (ascending rows of the list as it is) and puts in
+  // `inserted` (ascending rows of the list as it ends up, each with its
+  // entry as AddStrings takes it), in runs of neighbours; every other entry
+  // stays with its item, and the scroll position stays. Fires nothing, and
+  // leaves no entry selected and none current, as ResetContent does.
+  void EditRows(const std::vector<int>& removed,
+                const std::vector<std::pair<int, Entry>>& inserted);
   int Count() const { return count(); }
   QString TextAt(int row) const;
   // The program's own bytes of an entry: those given to SetRowBytes (names

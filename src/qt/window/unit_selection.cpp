@@ -41,10 +41,24 @@ void UnitSelection::ApplyEditLimits() {
   controls_.rightValue->SetTypingLimit(limit);
 }
 
+// The text an entry shows; `ownBytes` tells whether the list keeps its
+// bytes beside it: names whose bytes are not UTF-8 keep them in the entry,
+// so that the unit is found again by its stored name.
+static QString EntryText(std::string_view e, bool& ownBytes) {
+  const bool ascii =
+      std::all_of(e.begin(), e.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    ownBytes = false;
+    return QString::fromLatin1(e.data(), qsizetype(e.size()));
+  }
+  QString text = ToQString(std::string(e));
+  ownBytes = ToStdString(text) != e;
+  return text;
+}
+
 // The texts of both lists for the view's entries, in their order; made
 // again only when the entries are. The right list is the left one without
-// the clock entries. Names whose bytes are not UTF-8 keep their bytes in the
-// entry, so that the unit is found again by its stored name.
+// the clock entries.
 const UnitSelection::ListTexts& UnitSelection::Texts(const EntryList& entries) {
   const Category view = state_.currentCategory;
   ListTexts& texts = view >= 0 && view <= ALL_CATEGORIES ? texts_[size_t(view)] : noView_;
@@ -58,13 +72,9 @@ const UnitSelection::ListTexts& UnitSelection::Texts(const EntryList& entries) {
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string_view e = entries[i];
     const bool both = !IsClockOnlyEntry(view, e);
-    const bool ascii = std::all_of(e.begin(), e.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    const QString text =
-        ascii ? QString::fromLatin1(e.data(), qsizetype(e.size())) : ToQString(std::string(e));
-    if (!ascii && ToStdString(text) != e) {
-      texts.bytesRows.emplace_back(int(l.size()), both ? int(r.size()) : -1);
-    }
+    bool ownBytes = false;
+    const QString text = EntryText(e, ownBytes);
+    if (ownBytes) texts.bytesRows.emplace_back(int(l.size()), both ? int(r.size()) : -1);
     l.push_back(text);
     if (both) r.push_back(text);
   }
@@ -82,6 +92,52 @@ static void FillBoth(ListBox& left, ListBox& right, const EntryList& entries, co
     left.SetRowBytes(leftRow, bytes);
     if (rightRow >= 0) right.SetRowBytes(rightRow, bytes);
   }
+}
+
+// A run of neighbouring rows taken out or put in costs about what refilling
+// this many rows costs (measured on lists at capacity): with more runs than
+// that allows, refilling the lists costs less.
+static constexpr size_t ROWS_PER_EDIT_RUN = 16;
+
+static size_t Runs(const std::vector<int>& rows) {
+  size_t runs = 0;
+  for (size_t k = 0; k < rows.size(); ++k) runs += k == 0 || rows[k] != rows[k - 1] + 1;
+  return runs;
+}
+
+bool UnitSelection::EditInPlace(const EntryList& entries) {
+  const Category view = state_.currentCategory;
+  ListBox& left = *controls_.leftUnits;
+  ListBox& right = *controls_.rightUnits;
+  if (shown_.generation == 0 || shown_.view != view || left.Count() != shown_.leftCount ||
+      right.Count() != shown_.rightCount) {
+    return false;
+  }
+  const EntryList* before = lists_.Made(view, shown_.generation);
+  if (before == nullptr) return false;
+  UnitListsEdit edit;
+  if (before != &entries) edit = EditBetween(*before, entries, view);
+  // An empty list, before or after: the refill, as a fill always gave it.
+  const size_t leftAfter = left.Count() - edit.left.removed.size() + edit.left.inserted.size();
+  const size_t rightAfter = right.Count() - edit.right.removed.size() + edit.right.inserted.size();
+  if (left.Count() == 0 || right.Count() == 0 || leftAfter == 0 || rightAfter == 0) return false;
+  const size_t runs = Runs(edit.left.removed) + Runs(edit.left.inserted) +
+                      Runs(edit.right.removed) + Runs(edit.right.inserted);
+  if (runs * ROWS_PER_EDIT_RUN > leftAfter + rightAfter) return false;
+  std::vector<std::pair<int, ListBox::Entry>> leftIn, rightIn;
+  leftIn.reserve(edit.left.inserted.size());
+  rightIn.reserve(edit.right.inserted.size());
+  size_t r = 0;
+  for (int row : edit.left.inserted) {
+    const std::string_view e = entries[size_t(row)];
+    bool ownBytes = false;
+    ListBox::Entry entry{EntryText(e, ownBytes), std::string(e)};
+    if (!IsClockOnlyEntry(view, e)) rightIn.emplace_back(edit.right.inserted[r++], entry);
+    leftIn.emplace_back(row, std::move(entry));
+  }
+  left.EditRows(edit.left.removed, leftIn);
+  right.EditRows(edit.right.removed, rightIn);
+  return true;
 }
 
 // Leaves no control with the keyboard focus (after a picture click).
@@ -163,13 +219,19 @@ void UnitSelection::FillUnitLists(const std::string& preferredFrom,
   const std::string toBefore = right.CurrentBytes();
   left.setUpdatesEnabled(false);
   right.setUpdatesEnabled(false);
-  left.ResetContent();
-  right.ResetContent();
   // Kept from the last fill of the view while its tables are unchanged.
   const EntryList& entries =
       lists_.Entries(std::as_const(services_.data), state_.currentCategory, state_.currentLevel);
-  const ListTexts& texts = Texts(entries);
-  FillBoth(left, right, entries, texts.left, texts.right, texts.bytesRows);
+  if (!EditInPlace(entries)) {
+    left.ResetContent();
+    right.ResetContent();
+    const ListTexts& texts = Texts(entries);
+    FillBoth(left, right, entries, texts.left, texts.right, texts.bytesRows);
+  }
+  shown_.generation = lists_.Generation(state_.currentCategory);
+  shown_.view = state_.currentCategory;
+  shown_.leftCount = left.Count();
+  shown_.rightCount = right.Count();
   left.setUpdatesEnabled(true);
   right.setUpdatesEnabled(true);
 

@@ -66,6 +66,11 @@ class UnitSelection {
     std::vector<std::pair<int, int>> bytesRows;  // (left row, right row or -1)
   };
   const ListTexts& Texts(const EntryList& entries);
+  // When the lists show the current view already, at another generation
+  // or the same: takes out and puts in only the entries that differ.
+  // False (the lists untouched) when they show something else, or when
+  // refilling them costs less.
+  bool EditInPlace(const EntryList& entries);
   // Selects the unit in the list as a click on it does.
   void PickUnit(bool leftList, const std::string& name);
 
@@ -76,6 +81,13 @@ class UnitSelection {
   WorldClock& clock_;
   UnitListMemory lists_;
   std::array<ListTexts, ALL_CATEGORIES + 1> texts_;
+  // What the two lists hold since the last fill.
+  struct Shown {
+    std::uint64_t generation = 0;  // of lists_; 0: nothing known
+    Category view = -1;
+    int leftCount = 0, rightCount = 0;
+  };
+  Shown shown_;
   ListTexts noView_;  // no entries
 };
 
