@@ -120,6 +120,41 @@ TEST(MainMenu, PopupsInOrderAndNoRegisteredShortcuts) {
   EXPECT_EQ(edit.back()->data().toInt(), 40062);
 }
 
+// The index of the commands' actions made in one walk finds each one as the
+// search does: every command of the menu, the first of an id used twice,
+// nothing for popups and separators.
+TEST(MainMenu, TheIndexFindsEveryActionAsTheSearchDoes) {
+  QMenuBar bar;
+  BuildMenuBar(bar);
+  const std::unordered_map<int, QAction*> index = MenuActionsById(bar);
+  size_t commands = 0;
+  for (const MenuItemData& item : MainMenuItems()) {
+    if (item.kind != MenuItemKind::Command) continue;
+    ++commands;
+    ASSERT_TRUE(index.count(item.id)) << item.id;
+    EXPECT_EQ(index.at(item.id), FindMenuAction(bar, item.id)) << item.id;
+  }
+  EXPECT_EQ(index.size(), commands);
+  const MenuItemData twice[] = {
+      {MenuItemKind::Popup, 0, "&One"},     {MenuItemKind::Command, 7, "&Seven"},
+      {MenuItemKind::Popup, 0, "&Inner"},   {MenuItemKind::Command, 8, "&Eight"},
+      {MenuItemKind::EndPopup, 0, ""},      {MenuItemKind::Separator, 0, ""},
+      {MenuItemKind::EndPopup, 0, ""},      {MenuItemKind::Popup, 0, "&Two"},
+      {MenuItemKind::Command, 8, "E&ight"}, {MenuItemKind::Command, 7, "S&even"},
+      {MenuItemKind::EndPopup, 0, ""},
+  };
+  QMenuBar small;
+  BuildMenuBar(small, twice);
+  const std::unordered_map<int, QAction*> found = MenuActionsById(small);
+  EXPECT_EQ(found.size(), 2u);
+  for (int id : {7, 8}) {
+    ASSERT_TRUE(found.count(id)) << id;
+    EXPECT_EQ(found.at(id), FindMenuAction(small, id)) << id;
+  }
+  EXPECT_EQ(found.at(7)->text(), "&Seven");
+  EXPECT_EQ(found.at(8)->text(), "&Eight");
+}
+
 TEST(MainMenu, ItemNamesCarryNoTabAndTheKeyIsTheShortcut) {
   QMenuBar bar;
   BuildMenuBar(bar);
