@@ -112,9 +112,12 @@ void Canvas::DevicePixel(int i, int j, QRgb c) {
 void Canvas::FillDevice(int i, int j, int w, int h, QRgb c) {
   const int left = std::max(i, 0), right = std::min(i + w, image_.width());
   const int top = std::max(j, 0), bottom = std::min(j + h, image_.height());
+  if (left >= right || top >= bottom) return;
+  uchar* bits = image_.bits();  // one look-up of the rows, not one per row
+  const qsizetype stride = image_.bytesPerLine();
   for (int row = top; row < bottom; ++row) {
-    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-    std::fill(line + left, line + std::max(left, right), c);
+    QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+    std::fill(line + left, line + right, c);
   }
 }
 
@@ -241,9 +244,10 @@ bool InCircle(int i, int j, double cx, double cy, double r) {
 void Canvas::Disc(int x, int y, int d, const QColor& c) {
   const int k = k_;
   const double r = d / 2.0, cx = k * (x + r), cy = k * (y + r), reach = k * (r + 0.2);
+  const QRgb rgb = c.rgba();
   for (int j = k * y; j < k * (y + d); ++j)
     for (int i = k * x; i < k * (x + d); ++i)
-      if (InCircle(i, j, cx, cy, reach)) DevicePixel(i, j, c.rgba());
+      if (InCircle(i, j, cx, cy, reach)) DevicePixel(i, j, rgb);
 }
 
 void Canvas::Ring(int x, int y, int d, const QColor& c) {
@@ -251,12 +255,13 @@ void Canvas::Ring(int x, int y, int d, const QColor& c) {
   // right, up or down) off it.
   const int k = k_;
   const double r = d / 2.0, cx = k * (x + r), cy = k * (y + r), reach = k * (r + 0.2);
+  const QRgb rgb = c.rgba();
   for (int j = k * y; j < k * (y + d); ++j)
     for (int i = k * x; i < k * (x + d); ++i) {
       if (!InCircle(i, j, cx, cy, reach)) continue;
       if (!InCircle(i - k, j, cx, cy, reach) || !InCircle(i + k, j, cx, cy, reach) ||
           !InCircle(i, j - k, cx, cy, reach) || !InCircle(i, j + k, cx, cy, reach))
-        DevicePixel(i, j, c.rgba());
+        DevicePixel(i, j, rgb);
     }
 }
 
