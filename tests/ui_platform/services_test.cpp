@@ -117,6 +117,17 @@ TEST(QtSingleInstance, DamagedOrImpossibleLockDoesNotStopTheStart) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 5000));
 }
 
+// Nor does something other than a file in the lock's place, a pipe among
+// them (reading it would wait for a writer that never comes).
+TEST(QtSingleInstance, APipeInTheLocksPlaceDoesNotStopTheStart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("tolvan-pipe");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path + ".lock").constData(), 0600), 0);
+  QtSingleInstance copy(path);
+  EXPECT_TRUE(copy.Claim([] {}));
+}
+
 // The running copy's socket is the user's alone from the moment it has a
 // name, whatever the umask; its lock is held while it runs, and both go with
 // it.

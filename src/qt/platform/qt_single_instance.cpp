@@ -70,8 +70,15 @@ QtSingleInstance::~QtSingleInstance() {
 QtSingleInstance::Lock QtSingleInstance::TakeLock() {
   const QByteArray name = QFile::encodeName(LockPath(path_));
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Never through a link put in its place, nor waiting in open for a pipe.
+    const int fd = ::open(name.constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return Lock::Impossible;
+    struct stat opened = {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      ::close(fd);
+      return Lock::Impossible;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;
       ::close(fd);
@@ -79,10 +86,9 @@ QtSingleInstance::Lock QtSingleInstance::TakeLock() {
     }
     // The lock counts only on the file that still has the name: a copy that
     // ends removes it, and the next start makes a new one.
-    struct stat opened = {};
     struct stat named = {};
-    if (::fstat(fd, &opened) == 0 && ::stat(name.constData(), &named) == 0 &&
-        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+    if (::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino) {
       // Who holds it, for a person reading the file (the lines of a
       // QLockFile). The flock alone decides: a file that could not say it is
       // held all the same, and nothing waits for the disk.
