@@ -86,6 +86,36 @@ TEST_F(SettingsWriteTest, ABatchWritesEveryKeyInOneReplacementAndAnUnchangedFile
   EXPECT_EQ(std::filesystem::last_write_time(file), before);
 }
 
+// Writes that leave the text as it is need no lock: a close after no change
+// neither writes nor waits for another program that is writing.
+TEST_F(SettingsWriteTest, WritesThatChangeNothingNeitherWaitForTheLockNorWrite) {
+  WriteText(file, "[Tolvan]\nCalculator=1\n\n[Distance]\nFrom=Metre\n");
+  std::optional<WriterLock> other;
+  int waits = 0;
+  store.SetWaitNotice([&] {
+    ++waits;
+    other.reset();  // the other program lets go
+  });
+  other.emplace(WriterLock::Take(file));
+  ASSERT_TRUE(other->Held());
+  {
+    ProfileStore::Batch once(store);
+    ASSERT_TRUE(store.WriteInt("tolvan", "calculator", 1));
+    const ProfileWrite view[] = {{"Distance", "From", "Metre"}};
+    ASSERT_TRUE(store.WriteLater(view));
+  }
+  EXPECT_TRUE(store.WriteText("Distance", "From", "Metre"));
+  EXPECT_EQ(waits, 0);
+  EXPECT_EQ(ops.renames, 0);
+  EXPECT_FALSE(store.HasPendingWrites());
+  // A change still waits for the other program, and is written.
+  ASSERT_TRUE(store.WriteInt("Tolvan", "Calculator", 0));
+  EXPECT_EQ(waits, 1);
+  EXPECT_EQ(ops.renames, 1);
+  EXPECT_EQ(ReadText(file), "[Tolvan]\nCalculator=0\n\n[Distance]\nFrom=Metre\n");
+  EXPECT_EQ(store.ReadInt("Tolvan", "Calculator", -1), 0);
+}
+
 TEST_F(SettingsWriteTest, TheReadChangeWriteWaitsForAnotherWritersLockAndKeepsItsKeys) {
   WriteText(file, "[Tolvan]\nCalculator=1\n");
   EXPECT_EQ(store.ReadInt("Tolvan", "Calculator", -1), 1);  // read before the other's write

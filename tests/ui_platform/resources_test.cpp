@@ -12,6 +12,7 @@
 #include "qt/resources/accelerator_resource.h"
 #include "qt/resources/main_template.h"
 #include "qt/resources/menu_resource.h"
+#include "qt/resources/picture_canvas.h"
 #include "qt/resources/pictures.h"
 #include "qt/resources/string_table.h"
 
@@ -117,6 +118,41 @@ TEST(MainMenu, PopupsInOrderAndNoRegisteredShortcuts) {
   EXPECT_EQ(edit[edit.size() - 3]->data().toInt(), 40049);
   EXPECT_TRUE(edit[edit.size() - 2]->isSeparator());
   EXPECT_EQ(edit.back()->data().toInt(), 40062);
+}
+
+// The index of the commands' actions made in one walk finds each one as the
+// search does: every command of the menu, the first of an id used twice,
+// nothing for popups and separators.
+TEST(MainMenu, TheIndexFindsEveryActionAsTheSearchDoes) {
+  QMenuBar bar;
+  BuildMenuBar(bar);
+  const std::unordered_map<int, QAction*> index = MenuActionsById(bar);
+  size_t commands = 0;
+  for (const MenuItemData& item : MainMenuItems()) {
+    if (item.kind != MenuItemKind::Command) continue;
+    ++commands;
+    ASSERT_TRUE(index.count(item.id)) << item.id;
+    EXPECT_EQ(index.at(item.id), FindMenuAction(bar, item.id)) << item.id;
+  }
+  EXPECT_EQ(index.size(), commands);
+  const MenuItemData twice[] = {
+      {MenuItemKind::Popup, 0, "&One"},     {MenuItemKind::Command, 7, "&Seven"},
+      {MenuItemKind::Popup, 0, "&Inner"},   {MenuItemKind::Command, 8, "&Eight"},
+      {MenuItemKind::EndPopup, 0, ""},      {MenuItemKind::Separator, 0, ""},
+      {MenuItemKind::EndPopup, 0, ""},      {MenuItemKind::Popup, 0, "&Two"},
+      {MenuItemKind::Command, 8, "E&ight"}, {MenuItemKind::Command, 7, "S&even"},
+      {MenuItemKind::EndPopup, 0, ""},
+  };
+  QMenuBar small;
+  BuildMenuBar(small, twice);
+  const std::unordered_map<int, QAction*> found = MenuActionsById(small);
+  EXPECT_EQ(found.size(), 2u);
+  for (int id : {7, 8}) {
+    ASSERT_TRUE(found.count(id)) << id;
+    EXPECT_EQ(found.at(id), FindMenuAction(small, id)) << id;
+  }
+  EXPECT_EQ(found.at(7)->text(), "&Seven");
+  EXPECT_EQ(found.at(8)->text(), "&Eight");
 }
 
 TEST(MainMenu, ItemNamesCarryNoTabAndTheKeyIsTheShortcut) {
@@ -393,6 +429,54 @@ TEST(Pictures, AtResolutionOneEveryPictureIsAsItWas) {
     EXPECT_EQ(ImageDigest(p.toImage()), c.digest) << c.picture;
   }
   EXPECT_EQ(ImageDigest(ProgramIconPixmap(1).toImage()), 0xccb6cebe778a85bbull) << "icon";
+}
+
+// A box, a line or a frame colours the pixels that colouring them one by one
+// would: ends in either order, widths of 0 and below as a line from x to
+// x + w - 1, parts off the canvas left out, each pixel k × k.
+TEST(Pictures, FillsAndLinesColourWhatTheirPixelsWould) {
+  using pictures::Canvas;
+  struct Case {
+    const char* shape;
+    int x, y, w, h;
+  };
+  const Case cases[] = {
+      {"fill", 1, 1, 3, 2},   {"fill", 4, 2, 0, 2},  {"fill", 5, 1, -3, 3},  {"fill", -2, -1, 4, 3},
+      {"fill", 6, 5, 9, 9},   {"fill", 2, 2, 3, 0},  {"fill", 9, 9, 2, 2},   {"hline", 5, 2, 1, 0},
+      {"hline", -3, 6, 3, 0}, {"vline", 3, 6, 1, 0}, {"vline", 7, -4, 9, 0}, {"frame", -1, 1, 5, 9},
+      {"frame", 2, 2, 1, 1},
+  };
+  const QColor colour(0, 0, 128), background(192, 192, 192);
+  for (int k : {1, 2, 3}) {
+    for (const Case& c : cases) {
+      Canvas shape(8, 7, background, k), pixels(8, 7, background, k);
+      const std::string what(c.shape);
+      std::vector<QPoint> points;
+      auto run = [&](int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+          for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) points.emplace_back(x, y);
+      };
+      if (what == "fill") {
+        shape.Fill(c.x, c.y, c.w, c.h, colour);
+        for (int j = c.y; j < c.y + c.h; ++j) run(c.x, c.x + c.w - 1, j, j);
+      } else if (what == "hline") {
+        shape.HLine(c.x, c.w, c.y, colour);
+        run(c.x, c.w, c.y, c.y);
+      } else if (what == "vline") {
+        shape.VLine(c.x, c.y, c.w, colour);
+        run(c.x, c.x, std::min(c.y, c.w), std::max(c.y, c.w));
+      } else {
+        shape.Frame(c.x, c.y, c.w, c.h, colour);
+        run(c.x, c.x + c.w - 1, c.y, c.y);
+        run(c.x, c.x + c.w - 1, c.y + c.h - 1, c.y + c.h - 1);
+        run(c.x, c.x, c.y, c.y + c.h - 1);
+        run(c.x + c.w - 1, c.x + c.w - 1, c.y, c.y + c.h - 1);
+      }
+      for (const QPoint& p : points) pixels.Pixel(p.x(), p.y(), colour);
+      EXPECT_EQ(shape.ToPixmap().toImage(), pixels.ToPixmap().toImage())
+          << what << " " << c.x << "," << c.y << " " << c.w << "x" << c.h << " at k = " << k;
+    }
+  }
 }
 
 TEST(Pictures, CalculatorKeys) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +115,46 @@ TEST(QtSingleInstance, DamagedOrImpossibleLockDoesNotStopTheStart) {
   QtSingleInstance second(dir.filePath("garbage2"));
   EXPECT_FALSE(second.Claim([] {}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return activations == 1; }, 5000));
+}
+
+// Nor does something other than a file in the lock's place, a pipe among
+// them (reading it would wait for a writer that never comes).
+TEST(QtSingleInstance, APipeInTheLocksPlaceDoesNotStopTheStart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("tolvan-pipe");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path + ".lock").constData(), 0600), 0);
+  QtSingleInstance copy(path);
+  EXPECT_TRUE(copy.Claim([] {}));
+}
+
+// The running copy's socket is the user's alone from the moment it has a
+// name, whatever the umask; its lock is held while it runs, and both go with
+// it.
+TEST(QtSingleInstance, TheRunningCopysFilesAreTheUsersAndGoWithIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("tolvan-private");
+  const QByteArray lockName = QFile::encodeName(path + ".lock");
+  struct NoUmask {
+    mode_t before = ::umask(0);
+    ~NoUmask() { ::umask(before); }
+  };
+  {
+    NoUmask noUmask;
+    QtSingleInstance running(path);
+    ASSERT_TRUE(running.Claim([] {}));
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0077, 0u);
+    const int other = ::open(lockName.constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ::close(other);
+  }
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_FALSE(QFile::exists(path + ".lock"));
 }
 
 // Sets an environment variable for the scope (unset when `value` is null).

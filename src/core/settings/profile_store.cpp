@@ -402,6 +402,33 @@ void ProfileStore::Keep(std::span<const ProfileWrite> writes) {
 bool ProfileStore::Commit(std::span<const ProfileWrite> writes) {
   bool ok = false;
   try {
+    auto applied = [&](std::string text) {
+      for (const OwnedWrite& w : pending_) {
+        text = profile_text::WithValue(text, w.section, w.key, w.value);
+      }
+      for (const ProfileWrite& w : writes) {
+        text = profile_text::WithValue(text, w.section, w.key, w.value);
+      }
+      return text;
+    };
+    // Writes that leave the text as it is write nothing, and need no lock to
+    // find that out: the file is only ever replaced whole (a new one renamed
+    // over it), so what is read is all of one version of it.
+    {
+      const std::int64_t readAt = NowNanoseconds();
+      std::string text;
+      Stamp stamp;
+      if (ReadFile(text, stamp) == Load::Ok && refusal_ == SettingsRefusal::None &&
+          applied(text) == text) {
+        pending_.clear();
+        text_ = std::move(text);
+        stamp_ = stamp;
+        loaded_ = true;
+        stampTrusted_ =
+            stamp.changed < readAt - kStampSettleNs && stamp.modified < readAt - kStampSettleNs;
+        return true;
+      }
+    }
     // The read, the change and the replacement follow another program's
     // under the lock they share, so that neither loses the other's keys.
     ops_->CreateFolder(file_.parent_path());
@@ -414,12 +441,7 @@ bool ProfileStore::Commit(std::span<const ProfileWrite> writes) {
     // lines would be lost; nor is one refused for its size or characters.
     if ((load == Load::Ok || load == Load::Missing) && refusal_ == SettingsRefusal::None) {
       const std::string before = text;
-      for (const OwnedWrite& w : pending_) {
-        text = profile_text::WithValue(text, w.section, w.key, w.value);
-      }
-      for (const ProfileWrite& w : writes) {
-        text = profile_text::WithValue(text, w.section, w.key, w.value);
-      }
+      text = applied(std::move(text));
       ok = (load == Load::Ok && text == before) || WriteFileSafely(file_, text, *ops_);
       if (ok) {
         const std::int64_t writtenAt = NowNanoseconds();

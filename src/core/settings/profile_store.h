@@ -9,8 +9,8 @@
 // the writer lock that other programs share (TOLVAN.INI.lock), it reads the
 // file as it is now, applies its changes and replaces the file through a
 // temporary file renamed over the old one; a change that leaves the text as
-// it was writes nothing. Writes may wait in memory (WriteLater, Batch) to be
-// written together, once.
+// it was writes nothing and takes no lock. Writes may wait in memory
+// (WriteLater, Batch) to be written together, once.
 //
 // Reading rules (those of the Windows profile service):
 // - A section line is "[name]" (spaces around it and inside the brackets are

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One running copy per user and display. A lock file decides which copy
-// runs; the running copy listens on a local socket, and a later start
-// connects to it, asks it to come forward and ends. Both live in a folder
-// only the user may write (PrivateFolder), so that no other user can stop
-// the program from starting; and a start ends only when a copy answers on
-// the socket, so a lock that names some other live process (a reused
-// process number) does not stop it either.
+// One running copy per user and display. A lock decides which copy runs:
+// a file the running copy holds an flock() on, which the system lets go of
+// when the copy ends however it ends (so a copy that died leaves no lock
+// that stops the next start). The running copy listens on a local socket,
+// and a later start connects to it, asks it to come forward and ends. Both
+// live in a folder only the user may write (PrivateFolder), so that no other
+// user can stop the program from starting; and a start ends only when a
+// copy answers on the socket, so a lock held by something that is no
+// running copy does not stop it either. Nothing here waits for the disk.
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -25,6 +26,7 @@ class QtSingleInstance : public QObject, public SingleInstance {
   // 0700 in the user's cache folder) or an absolute socket path. Without
   // a private folder the program runs alone, unchecked.
   explicit QtSingleInstance(QString serverName, QObject* parent = nullptr);
+  ~QtSingleInstance() override;
   bool Claim(std::function<void()> onActivate) override;
 
   // The socket's path; empty when there is no private folder for it.
@@ -34,8 +36,12 @@ class QtSingleInstance : public QObject, public SingleInstance {
   static QString DefaultServerName();
 
  private:
+  enum class Lock { Taken, Held, Impossible };
+  Lock TakeLock();
+  bool Listen();
+
   QString path_;
-  QLockFile lock_;
+  int lockFd_ = -1;  // open, with its flock(), while this is the running copy
   QLocalServer server_;
   std::function<void()> onActivate_;
 };

@@ -140,6 +140,26 @@ QAction* FindMenuAction(const QWidget& menuBarOrMenu, int id) {
   return nullptr;
 }
 
+namespace {
+
+void CollectMenuActions(const QWidget& menuBarOrMenu, std::unordered_map<int, QAction*>& index) {
+  for (QAction* action : menuBarOrMenu.actions()) {
+    if (action->menu() != nullptr) {
+      CollectMenuActions(*action->menu(), index);
+    } else if (!action->isSeparator() && action->data().isValid()) {
+      index.emplace(action->data().toInt(), action);  // the first of an id stays
+    }
+  }
+}
+
+}  // namespace
+
+std::unordered_map<int, QAction*> MenuActionsById(const QWidget& menuBarOrMenu) {
+  std::unordered_map<int, QAction*> index;
+  CollectMenuActions(menuBarOrMenu, index);
+  return index;
+}
+
 QMenu* MenuBarPopup(const QMenuBar& bar, int position) {
   int k = 0;
   for (QAction* action : bar.actions()) {

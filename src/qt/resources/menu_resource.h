@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <span>
+#include <unordered_map>
 
 namespace tolvan {
 
@@ -32,6 +33,9 @@ void BuildMenuBar(QMenuBar& bar, std::span<const MenuItemData> items = MainMenuI
 // The action of a command anywhere below the menu bar or menu; nullptr when
 // there is none.
 QAction* FindMenuAction(const QWidget& menuBarOrMenu, int id);
+// Every command's action below the menu bar or menu, each as FindMenuAction
+// finds it (the first in menu order), in one walk of the menus.
+std::unordered_map<int, QAction*> MenuActionsById(const QWidget& menuBarOrMenu);
 // The popup menu at a position of the menu bar (0 File … 4 Help).
 QMenu* MenuBarPopup(const QMenuBar& bar, int position);
 

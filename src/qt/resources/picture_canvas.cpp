@@ -112,9 +112,12 @@ void Canvas::DevicePixel(int i, int j, QRgb c) {
 void Canvas::FillDevice(int i, int j, int w, int h, QRgb c) {
   const int left = std::max(i, 0), right = std::min(i + w, image_.width());
   const int top = std::max(j, 0), bottom = std::min(j + h, image_.height());
+  if (left >= right || top >= bottom) return;
+  uchar* bits = image_.bits();  // one look-up of the rows, not one per row
+  const qsizetype stride = image_.bytesPerLine();
   for (int row = top; row < bottom; ++row) {
-    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-    std::fill(line + left, line + std::max(left, right), c);
+    QRgb* line = reinterpret_cast<QRgb*>(bits + row * stride);
+    std::fill(line + left, line + right, c);
   }
 }
 
@@ -122,18 +125,31 @@ void Canvas::Pixel(int x, int y, const QColor& c) {
   if (x >= 0 && y >= 0 && x < width_ && y < height_) FillDevice(x * k_, y * k_, k_, k_, c.rgba());
 }
 
+void Canvas::FillLogical(int x0, int x1, int y0, int y1, const QColor& c) {
+  // The pixels of the box that lie on the canvas, as Pixel would colour them
+  // one by one, in one fill.
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, width_ - 1);
+  y1 = std::min(y1, height_ - 1);
+  if (x0 > x1 || y0 > y1) return;
+  FillDevice(x0 * k_, y0 * k_, (x1 - x0 + 1) * k_, (y1 - y0 + 1) * k_, c.rgba());
+}
+
 void Canvas::HLine(int x0, int x1, int y, const QColor& c) {
   if (x0 > x1) std::swap(x0, x1);
-  for (int x = x0; x <= x1; ++x) Pixel(x, y, c);
+  FillLogical(x0, x1, y, y, c);
 }
 
 void Canvas::VLine(int x, int y0, int y1, const QColor& c) {
   if (y0 > y1) std::swap(y0, y1);
-  for (int y = y0; y <= y1; ++y) Pixel(x, y, c);
+  FillLogical(x, x, y0, y1, c);
 }
 
 void Canvas::Fill(int x, int y, int w, int h, const QColor& c) {
-  for (int j = y; j < y + h; ++j) HLine(x, x + w - 1, j, c);
+  // Each row as HLine draws it: from x to x + w - 1, whichever is smaller.
+  if (h <= 0) return;
+  FillLogical(std::min(x, x + w - 1), std::max(x, x + w - 1), y, y + h - 1, c);
 }
 
 void Canvas::Frame(int x, int y, int w, int h, const QColor& c) {
@@ -228,9 +244,10 @@ bool InCircle(int i, int j, double cx, double cy, double r) {
 void Canvas::Disc(int x, int y, int d, const QColor& c) {
   const int k = k_;
   const double r = d / 2.0, cx = k * (x + r), cy = k * (y + r), reach = k * (r + 0.2);
+  const QRgb rgb = c.rgba();
   for (int j = k * y; j < k * (y + d); ++j)
     for (int i = k * x; i < k * (x + d); ++i)
-      if (InCircle(i, j, cx, cy, reach)) DevicePixel(i, j, c.rgba());
+      if (InCircle(i, j, cx, cy, reach)) DevicePixel(i, j, rgb);
 }
 
 void Canvas::Ring(int x, int y, int d, const QColor& c) {
@@ -238,12 +255,13 @@ void Canvas::Ring(int x, int y, int d, const QColor& c) {
   // right, up or down) off it.
   const int k = k_;
   const double r = d / 2.0, cx = k * (x + r), cy = k * (y + r), reach = k * (r + 0.2);
+  const QRgb rgb = c.rgba();
   for (int j = k * y; j < k * (y + d); ++j)
     for (int i = k * x; i < k * (x + d); ++i) {
       if (!InCircle(i, j, cx, cy, reach)) continue;
       if (!InCircle(i - k, j, cx, cy, reach) || !InCircle(i + k, j, cx, cy, reach) ||
           !InCircle(i, j - k, cx, cy, reach) || !InCircle(i, j + k, cx, cy, reach))
-        DevicePixel(i, j, c.rgba());
+        DevicePixel(i, j, rgb);
     }
 }
 

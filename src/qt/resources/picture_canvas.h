@@ -71,6 +71,8 @@ class Canvas {
  private:
   void DevicePixel(int i, int j, QRgb c);
   void FillDevice(int i, int j, int w, int h, QRgb c);
+  // Logical pixels x0..x1 × y0..y1 (both ends included), clipped to the canvas.
+  void FillLogical(int x0, int x1, int y0, int y1, const QColor& c);
   void SmoothText(int x, int y, std::string_view text, const QColor& c, int scale, bool bold);
 
   int width_, height_, k_;

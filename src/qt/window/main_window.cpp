@@ -79,6 +79,8 @@ void MainWindow::BuildControls() {
   // The template has a minimise box and no maximise box.
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   BuildMenuBar(*menuBar());
+  for (const auto& [command, action] : MenuActionsById(*menuBar()))
+    actions_.emplace(command, action);
   client_ = new MainClient(*this, this);
   setCentralWidget(client_);
   controls_.client = client_;
@@ -157,7 +159,12 @@ void MainWindow::ConnectControls() {
   });
 }
 
-QAction* MainWindow::Action(int command) const { return FindMenuAction(*menuBar(), command); }
+QAction* MainWindow::Action(int command) const {
+  // The menus are made once (the recent items only move within theirs): the
+  // index made then finds a command's action without a walk of the menus.
+  if (const auto it = actions_.find(command); it != actions_.end() && it->second) return it->second;
+  return FindMenuAction(*menuBar(), command);
+}
 
 QAbstractButton* MainWindow::CalculatorKey(int command) const {
   for (QAbstractButton* k : keys_) {

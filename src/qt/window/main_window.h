@@ -6,9 +6,11 @@
 // clipboard, recent list) and in the features the program gives it (editing
 // dialogs, Preferences, import and export).
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/window/tables_before_command.h"
@@ -137,6 +139,7 @@ class MainWindow : public QMainWindow,
   MainClient* client_ = nullptr;
   std::unique_ptr<StatusLine> status_;
   std::array<QAbstractButton*, 20> keys_{};
+  std::unordered_map<int, QPointer<QAction>> actions_;  // the menus' commands, for Action
   bool firstRunNoticeDue_ = false;
   // The value edit that had the focus when Always On Top re-created the
   // window, with its caret and selection, until the user acts again.
