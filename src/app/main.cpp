@@ -18,9 +18,9 @@
 #include "qt/current_data/rate_file_chooser.h"
 #include "qt/editing/editing_dialogs.h"
 #include "qt/find/program_find_unit.h"
+#include "qt/platform/loaded_http_fetch.h"
 #include "qt/platform/qt_clock.h"
 #include "qt/platform/qt_file_dialogs.h"
-#include "qt/platform/qt_http_fetch.h"
 #include "qt/platform/qt_message_boxes.h"
 #include "qt/platform/qt_services.h"
 #include "qt/platform/qt_single_instance.h"
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
                                    session.Services(), fileDialogs);
   QtTimeZones timeZones;
   QtRateFileChooser rateFiles;
-  QtHttpFetch http;
+  LoadedHttpFetch http;  // QtNetwork only once a fetch runs
   ProgramDataUpdates updates(session.Settings(), session.Data(), session.File(), messages,
                              timeZones, rateFiles, services.countryCode);
   updates.SetDataFileMadeNow(made == MakeDataResult::Made);

@@ -2,6 +2,7 @@
 #include "qt/platform/qt_single_instance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,7 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
 #include <cstring>
@@ -38,6 +39,45 @@ QString SocketPath(const QString& name) {
   return QDir(QString::fromStdString(folder.string())).filePath(name);
 }
 
+bool Address(const QByteArray& name, sockaddr_un& address) {
+  address = {};
+  address.sun_family = AF_UNIX;
+  if (size_t(name.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+  return true;
+}
+
+// Asks the copy listening at `name` to come forward: true when it took the
+// request.
+bool AskToComeForward(const QByteArray& name) {
+  sockaddr_un address;
+  if (!Address(name, address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return false;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);  // nobody listens, or its queue is full: the caller tries again
+    return false;
+  }
+  // The request is sent whole or the copy stopped reading; either way the
+  // copy answered, as with a connection that was taken.
+  const char* next = kActivate;
+  size_t left = sizeof kActivate - 1;
+  while (left > 0) {
+    const ssize_t sent = ::send(fd, next, left, MSG_NOSIGNAL);
+    if (sent > 0) {
+      next += sent;
+      left -= size_t(sent);
+      continue;
+    }
+    if (sent < 0 && errno == EINTR) continue;
+    pollfd ready{fd, POLLOUT, 0};
+    if (sent < 0 && errno == EAGAIN && ::poll(&ready, 1, kConnectTimeoutMs) > 0) continue;
+    break;
+  }
+  ::close(fd);
+  return true;
+}
+
 QString LockPath(const QString& socketPath) {
   return socketPath.isEmpty() ? QString() : socketPath + QStringLiteral(".lock");
 }
@@ -45,26 +85,59 @@ QString LockPath(const QString& socketPath) {
 }  // namespace
 
 QtSingleInstance::QtSingleInstance(QString serverName, QObject* parent)
-    : QObject(parent), path_(SocketPath(serverName)) {
-  connect(&server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        // Any request means "come forward"; nothing read changes anything else.
-        if (socket->readAll().contains('\n') && onActivate_) onActivate_();
-      });
-    }
-  });
-}
+    : QObject(parent), path_(SocketPath(serverName)) {}
 
 QtSingleInstance::~QtSingleInstance() {
-  server_.close();  // removes the socket
+  while (!clients_.empty()) Drop(clients_.begin()->first);
+  if (listenFd_ >= 0) {
+    delete listening_;
+    ::close(listenFd_);
+    ::unlink(QFile::encodeName(path_).constData());  // the socket goes with the copy
+  }
   if (lockFd_ >= 0) {
     // Removed while still held: a start that opened it meanwhile sees that
     // the name is gone and makes a new one.
     ::unlink(QFile::encodeName(LockPath(path_)).constData());
     ::close(lockFd_);
   }
+}
+
+void QtSingleInstance::Accept() {
+  for (;;) {
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // none left (EAGAIN), or none to be had now
+    }
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    clients_[fd] = notifier;
+    connect(notifier, &QSocketNotifier::activated, this, [this, fd] { Read(fd); });
+  }
+}
+
+void QtSingleInstance::Read(int fd) {
+  char buffer[256];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      // Any request means "come forward"; nothing read changes anything else.
+      if (std::memchr(buffer, '\n', size_t(got)) != nullptr && onActivate_) onActivate_();
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EAGAIN) return;  // more may come
+    Drop(fd);                                // the other start closed it, or it failed
+    return;
+  }
+}
+
+void QtSingleInstance::Drop(int fd) {
+  const auto it = clients_.find(fd);
+  if (it == clients_.end()) return;
+  it->second->setEnabled(false);
+  it->second->deleteLater();  // it may be the notifier that is telling now
+  clients_.erase(it);
+  ::close(fd);
 }
 
 QtSingleInstance::Lock QtSingleInstance::TakeLock() {
@@ -107,14 +180,12 @@ QtSingleInstance::Lock QtSingleInstance::TakeLock() {
 }
 
 bool QtSingleInstance::Listen() {
-  // A socket left behind by a copy that died is stale.
-  QLocalServer::removeServer(path_);
   const QByteArray name = QFile::encodeName(path_);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (size_t(name.size()) >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  // A socket left behind by a copy that died is stale.
+  ::unlink(name.constData());
+  sockaddr_un address;
+  if (!Address(name, address)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return false;
   // Only the user may connect, from the moment the socket has a name: Linux
   // gives the file the mode the socket has before bind().
@@ -123,12 +194,14 @@ bool QtSingleInstance::Listen() {
     ::close(fd);
     return false;
   }
-  if ((!modeSet && ::chmod(name.constData(), S_IRWXU) != 0) || ::listen(fd, 50) != 0 ||
-      !server_.listen(qintptr(fd))) {
+  if ((!modeSet && ::chmod(name.constData(), S_IRWXU) != 0) || ::listen(fd, 50) != 0) {
     ::close(fd);
     ::unlink(name.constData());
     return false;
   }
+  listenFd_ = fd;
+  listening_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(listening_, &QSocketNotifier::activated, this, &QtSingleInstance::Accept);
   return true;
 }
 
@@ -146,14 +219,7 @@ bool QtSingleInstance::Claim(std::function<void()> onActivate) {
   if (lock == Lock::Impossible) return true;
   // Another copy runs; it may be starting and not listening yet.
   for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
-    QLocalSocket probe;
-    probe.connectToServer(path_);
-    if (probe.waitForConnected(kConnectTimeoutMs)) {
-      probe.write(kActivate);
-      probe.waitForBytesWritten(kConnectTimeoutMs);
-      probe.disconnectFromServer();
-      return false;
-    }
+    if (AskToComeForward(QFile::encodeName(path_))) return false;
     QThread::msleep(kRetryPauseMs);
   }
   // Nothing answers: the lock is held by something that is no running copy
