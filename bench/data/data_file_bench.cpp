@@ -34,11 +34,15 @@ ConversionData FullTables() {
   return data;
 }
 
-void BM_LoadFullDataFile(benchmark::State& state) {
+// A load of a full file; `keepVersion` as the window's load: the file's
+// version is kept (its stamp and the hashes of the file and of the tables)
+// for the shared-file rule.
+void LoadFullDataFile(benchmark::State& state, bool keepVersion) {
   test::TempFolder folder;
   FakeMessageBoxes messages;
   DataFile file(folder.File("TOLVAN.DAT"), messages, 44);
   if (!file.SaveConversionData(FullTables())) state.SkipWithError("save failed");
+  if (keepVersion) file.RememberDiskVersion();
   ConversionData data;
   for (auto _ : state) {
     benchmark::DoNotOptimize(file.LoadConversionData(data));
@@ -46,6 +50,8 @@ void BM_LoadFullDataFile(benchmark::State& state) {
   if (!messages.shown.empty()) state.SkipWithError("unexpected message");
   state.SetBytesProcessed(state.iterations() * MAX_DATA_FILE_SIZE);
 }
+
+void BM_LoadFullDataFile(benchmark::State& state) { LoadFullDataFile(state, false); }
 BENCHMARK(BM_LoadFullDataFile)->Unit(benchmark::kMillisecond);
 
 void BM_SaveFullDataFile(benchmark::State& state) {
@@ -61,19 +67,8 @@ void BM_SaveFullDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFullDataFile)->Unit(benchmark::kMillisecond);
 
-// The window's load: the file's version is kept (its stamp and the hashes
-// of the file and of the tables) for the shared-file rule.
 void BM_LoadFullDataFileKeepingItsVersion(benchmark::State& state) {
-  test::TempFolder folder;
-  FakeMessageBoxes messages;
-  DataFile file(folder.File("TOLVAN.DAT"), messages, 44);
-  if (!file.SaveConversionData(FullTables())) state.SkipWithError("save failed");
-  file.RememberDiskVersion();
-  ConversionData data;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(file.LoadConversionData(data));
-  }
-  if (!messages.shown.empty()) state.SkipWithError("unexpected message");
+  LoadFullDataFile(state, true);
 }
 BENCHMARK(BM_LoadFullDataFileKeepingItsVersion)->Unit(benchmark::kMillisecond);
 
